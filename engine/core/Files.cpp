@@ -1,0 +1,156 @@
+#include "Files.h"
+#include "Log.h"
+#include "NameHash.h"
+#include <cstring>
+#include <dirent.h>
+#include <vector>
+
+namespace {
+std::string& basePathOverride() {
+    static std::string path;
+    return path;
+}
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+}  // namespace
+
+std::string basePath() {
+    if (!basePathOverride().empty()) return basePathOverride();
+    static std::string cached = [] {
+        char* p = SDL_GetBasePath();
+        std::string s = p ? p : "./";
+        SDL_free(p);
+        return s;
+    }();
+    return cached;
+}
+
+void setBasePath(const std::string& path) {
+    basePathOverride() = path.empty() || isSeparator(path.back()) ? path : path + kPathSeparator;
+}
+
+bool isAbsolutePath(const std::string& path) {
+    if (path.empty()) return false;
+    return isSeparator(path[0]) || (path.size() > 1 && path[1] == ':');
+}
+
+std::string normalisePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (isSeparator(c)) c = kPathSeparator;
+    return out;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    std::string out = normalisePath(folder);
+    if (out.empty() || out.back() != kPathSeparator) out += kPathSeparator;
+    return out + normalisePath(name);
+}
+
+std::string fullPath(const std::string& path) {
+    if (isAbsolutePath(path)) return path;
+    return joinPath(basePath(), path);
+}
+
+std::string fileExtension(const char* path) {
+    if (!path || !*path) return {};
+    for (const char* p = path + strlen(path); p > path;) {
+        --p;
+        if (*p == '.') return p + 1;
+        if (isSeparator(*p)) break;
+    }
+    return {};
+}
+
+bool hasExtension(const char* path, const char* ext) {
+    std::string e = fileExtension(path);
+    return nameHash(e.c_str()) == nameHash(ext);
+}
+
+std::string fileStem(const char* path, bool keepExtension) {
+    constexpr size_t kScanLimit = 255, kStemLimit = 31;
+    std::string stem;
+    if (!path) return stem;
+    for (size_t i = 0; i < kScanLimit && path[i]; ++i) {
+        char c = path[i];
+        if (isSeparator(c)) {
+            stem.clear();
+            continue;
+        }
+        if (c == '.' && !keepExtension) break;
+        if (stem.size() < kStemLimit) stem += c;
+    }
+    return stem;
+}
+
+SDL_RWops* openFile(const std::string& path, const char* mode) {
+    return SDL_RWFromFile(fullPath(path).c_str(), mode);
+}
+
+size_t readBlock(SDL_RWops* stream, void* buffer, size_t size, size_t count) {
+    size_t n = SDL_RWread(stream, buffer, size, count);
+    if (n == 0) SDL_RWclose(stream);
+    return n;
+}
+
+size_t writeBlock(SDL_RWops* stream, const void* buffer, size_t size, size_t count) {
+    size_t n = SDL_RWwrite(stream, buffer, size, count);
+    if (n == 0) SDL_RWclose(stream);
+    return n;
+}
+
+int closeFile(SDL_RWops* stream) { return SDL_RWclose(stream); }
+
+std::string readWholeFile(const std::string& path) {
+    SDL_RWops* f = openFile(path, "r+b");
+    if (!f) {
+        logMessage("File cannot be read: %s\n", path.c_str());
+        return {};
+    }
+    Sint64 size = SDL_RWsize(f);
+    if (size < 0) size = 0;
+    std::vector<char> data(size_t(size) + 1, 0);
+    size_t got = 0;
+    bool closed = false;
+    while (got < size_t(size)) {
+        size_t n = readBlock(f, data.data() + got, 1, size_t(size) - got);
+        if (n == 0) {
+            closed = true;
+            break;
+        }
+        got += n;
+    }
+    if (!closed) closeFile(f);
+    if (got != size_t(size)) {
+        logMessage("File size error: %s\n", path.c_str());
+        return {};
+    }
+    return std::string(data.data());
+}
+
+void loadXml(const std::string& path, tinyxml2::XMLDocument& document) {
+    std::string text = readWholeFile(path);
+    if (!text.empty()) document.Parse(text.c_str(), text.size());
+}
+
+struct DirectoryHandle {
+    DIR* dir;
+};
+
+DirectoryHandle* openDirectory(const std::string& path) {
+    DIR* d = opendir(fullPath(path).c_str());
+    return d ? new DirectoryHandle{d} : nullptr;
+}
+
+const char* nextDirectoryName(DirectoryHandle* directory) {
+    if (!directory) return nullptr;
+    while (dirent* e = readdir(directory->dir))
+        if (e->d_name[0] != '.') return e->d_name;
+    return nullptr;
+}
+
+void closeDirectory(DirectoryHandle* directory) {
+    if (!directory) return;
+    closedir(directory->dir);
+    delete directory;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "render/MathTypes.h"
+#include <SDL.h>
+#include <cstdint>
+
+// Keyboard and one game controller, polled as ten numbered actions.
+class InputManager {
+public:
+    enum KeyState : int32_t { kUp = 0, kReleased = 1, kPressed = 2, kHeld = 3 };
+    static constexpr int kKeySlots = 8;
+    static constexpr int kActions = 10;
+
+    struct KeySlot {
+        uint16_t scancode = 0;
+        uint16_t keycode = 0;
+        int32_t state = kUp;
+    };
+    struct ControllerState {
+        int32_t instanceId = -1;
+        float stickX = 0.0f, stickY = 0.0f;
+        int32_t buttons[kActions] = {};
+    };
+
+    static InputManager& instance();
+
+    void handleEvent(const SDL_Event& event);
+    void afterEvents();
+    void endFrame();
+    void reset();
+    void bindDefaults();
+    void bindAction(int action, uint16_t key1, uint16_t key2);
+
+    bool isKeyDown(uint16_t key) const;
+    bool isKeyPressed(uint16_t key) const;
+    bool isActionHeld(int action) const;
+    bool isActionPressed(int action) const;
+    bool anyActionPressed() const;
+    bool confirmPressed() const;
+    bool backPressed() const;
+    bool menuPressed() const;
+    vec2 direction() const;
+
+    // The flat overhead looks move in eight directions only.
+    static vec2 snapEightWay(vec2 d);
+
+    KeySlot keySlots[kKeySlots];
+    uint8_t slotCursor = 0;
+    ControllerState controller;
+    uint16_t directionKeys[4][2] = {};
+    uint16_t actionKeys[kActions][2] = {};
+
+private:
+    InputManager();
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleControllerButton(const SDL_ControllerButtonEvent& button);
+    void handleDeviceAdded(int32_t deviceIndex);
+    void handleDeviceRemoved(int32_t instanceId);
+    int32_t keyState(uint16_t scancode) const;
+    int32_t actionKeyState(int action) const;
+    bool anySlotIs(uint16_t key, bool pressedOnly) const;
+    bool directionHeld(int direction) const;
+
+    SDL_GameController* openController = nullptr;
+};
