@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-enum Direction { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
+enum Direction { kToLeft = 0, kToRight = 1, kToUp = 2, kToDown = 3 };
 
 int actionOfButton(int button) {
     switch (button) {
@@ -234,13 +234,13 @@ vec2 InputManager::direction() const {
             x = 1;
     }
     if (x * x + y * y < 0.1f) {
-        if (directionHeld(kLeft))
+        if (directionHeld(kToLeft))
             x = -1;
-        else if (directionHeld(kRight))
+        else if (directionHeld(kToRight))
             x = 1;
-        if (directionHeld(kUp))
+        if (directionHeld(kToUp))
             y = -1;
-        else if (directionHeld(kDown))
+        else if (directionHeld(kToDown))
             y = 1;
     }
     float lengthSq = x * x + y * y;

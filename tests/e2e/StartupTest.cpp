@@ -1,0 +1,12 @@
+#include "support/OrvathProcess.h"
+#include <gtest/gtest.h>
+
+TEST(Startup, WindowOpensTitledAndSizedThenSigtermEndsCleanly) {
+    OrvathProcess game;
+    ASSERT_TRUE(game.start());
+    ASSERT_FALSE(game.waitForWindow(20).empty()) << game.log();
+    EXPECT_EQ(runCommand("xdotool getwindowname " + game.window), "Orvath of Velmire\n");
+    std::string geometry = runCommand("xdotool getwindowgeometry " + game.window);
+    EXPECT_NE(geometry.find("Geometry: 600x360"), std::string::npos) << geometry;
+    EXPECT_EQ(game.terminate(10), 0) << game.log();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The real game binary, started under the test's X display and driven from outside.
+class OrvathProcess {
+public:
+    OrvathProcess();
+    ~OrvathProcess();
+    // Starts build/bin/orvath with its output captured in a log file.
+    bool start();
+    // Waits up to `seconds` for the game window; returns its X window id or "".
+    std::string waitForWindow(double seconds);
+    // Sends keys through xdotool to the game window, e.g. "Return" or "alt+Return".
+    void pressKey(const std::string& key);
+    // Sends SIGTERM and waits up to `seconds`; the exit status, or -1 on timeout.
+    int terminate(double seconds);
+    std::string log() const;
+
+    pid_t pid = -1;
+    std::string window;
+
+private:
+    std::string logPath;
+};
+
+// Runs a shell command and returns what it printed on standard output.
+std::string runCommand(const std::string& command);

@@ -1,0 +1,117 @@
+#include "core/Files.h"
+#include "core/NameHash.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TEST(Paths, AbsolutePathsStayAndRelativeOnesJoinTheBase) {
+    setBasePath("/opt/game/");
+    EXPECT_EQ(fullPath("C:\\x\\y"), "C:\\x\\y");
+    EXPECT_EQ(fullPath("/etc/x"), "/etc/x");
+    EXPECT_EQ(fullPath("maps/a.tmx"), "/opt/game/maps/a.tmx");
+    EXPECT_EQ(fullPath("maps\\a.tmx"), "/opt/game/maps/a.tmx");
+    EXPECT_EQ(joinPath("a\\b", "c"), "a/b/c");
+    EXPECT_EQ(joinPath("a/", "c"), "a/c");
+    setBasePath("");
+}
+
+struct ExtensionCase {
+    const char* path;
+    const char* extension;
+};
+
+TEST(Paths, FileExtension) {
+    const ExtensionCase cases[] = {
+        {"data/music.xml", "xml"}, {"dir.old/readme", ""}, {"archive.", ""}, {".hidden", "hidden"},
+        {"a\\b.c\\d", ""},         {"", ""},               {"x.tar.gz", "gz"},
+    };
+    for (const ExtensionCase& c : cases) EXPECT_EQ(fileExtension(c.path), c.extension) << c.path;
+    EXPECT_EQ(fileExtension(nullptr), "");
+    EXPECT_TRUE(hasExtension("x.DSH", "dsh"));
+    EXPECT_FALSE(hasExtension("x.dsh", "xml"));
+}
+
+struct StemCase {
+    const char* path;
+    bool keepExtension;
+    const char* stem;
+};
+
+TEST(Paths, FileStem) {
+    const StemCase cases[] = {
+        {"maps/tower1.tmx", false, "tower1"},
+        {"maps/tower1.tmx", true, "tower1.tmx"},
+        {"./maps/tower1.tmx", false, ""},
+        {"a\\b\\c.png", false, "c"},
+        {"noext", false, "noext"},
+    };
+    for (const StemCase& c : cases) EXPECT_EQ(fileStem(c.path, c.keepExtension), c.stem) << c.path;
+    std::string longName(300, 'x');
+    EXPECT_EQ(fileStem(longName.c_str(), true).size(), 31u);
+    EXPECT_EQ(fileStem(nullptr, false), "");
+}
+
+TEST(NameHash, KeysIgnoreCaseBlanksAndPunctuation) {
+    EXPECT_EQ(nameHash(""), 0);
+    EXPECT_EQ(nameHash(nullptr), 0);
+    EXPECT_EQ(nameHash("a b"), nameHash("AB"));
+    EXPECT_EQ(nameHash("a.b"), nameHash("A_B"));
+    EXPECT_EQ(nameHash("x\xe9"), nameHash("X_"));
+    EXPECT_NE(nameHash("ab"), nameHash("ba"));
+    // 5381 * 9 + 'A' wraps in 16 bits.
+    EXPECT_EQ(nameHash("a"), uint16_t(5381 * 9 + 'A'));
+    EXPECT_TRUE(namesEqual("Town", "TOWN"));
+    EXPECT_TRUE(nameIs(nameHash("mats/x.png"), "MATS/X.PNG"));
+    EXPECT_EQ(nameKeySum("a", "a"), 2 * int32_t(nameHash("a")));
+}
+
+class FileReading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("orvath-files-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        setBasePath(dir.string());
+    }
+    void TearDown() override {
+        setBasePath("");
+        fs::remove_all(dir);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    fs::path dir;
+};
+
+TEST_F(FileReading, WholeFileStopsAtFirstZeroByte) {
+    write("a.txt", std::string("hello\0world", 11));
+    EXPECT_EQ(readWholeFile("a.txt"), "hello");
+}
+
+TEST_F(FileReading, MissingAndEmptyFiles) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(readWholeFile("missing.txt"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "File cannot be read: missing.txt\n");
+    write("empty.txt", "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(readWholeFile("empty.txt"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(FileReading, XmlAndDirectoryListing) {
+    write("t.xml", "<root a=\"3\"/>");
+    write(".hidden", "x");
+    tinyxml2::XMLDocument doc;
+    loadXml("t.xml", doc);
+    ASSERT_NE(doc.FirstChildElement("root"), nullptr);
+    EXPECT_EQ(doc.FirstChildElement("root")->IntAttribute("a"), 3);
+
+    DirectoryHandle* d = openDirectory(".");
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> names;
+    while (const char* n = nextDirectoryName(d)) names.push_back(n);
+    closeDirectory(d);
+    EXPECT_EQ(names, std::vector<std::string>{"t.xml"});
+    EXPECT_EQ(openDirectory("nope"), nullptr);
+}
