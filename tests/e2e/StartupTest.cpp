@@ -10,3 +10,10 @@ TEST(Startup, WindowOpensTitledAndSizedThenSigtermEndsCleanly) {
     EXPECT_NE(geometry.find("Geometry: 600x360"), std::string::npos) << geometry;
     EXPECT_EQ(game.terminate(10), 0) << game.log();
 }
+
+TEST(Startup, WithoutADisplayTheGameReportsAndExitsWithOne) {
+    std::string out = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                                 std::string(ORVATH_BIN_DIR) + "/orvath; echo \"status $?\"");
+    EXPECT_NE(out.find("CRITICAL!: Unable to initialise video"), std::string::npos) << out;
+    EXPECT_NE(out.find("status 1"), std::string::npos) << out;
+}
