@@ -21,6 +21,7 @@ function(orvath_bake name)
   set(stamp ${CMAKE_BINARY_DIR}/bake/${name}.stamp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND $<TARGET_FILE:${B_TOOL}> ${B_ARGS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${B_TOOL} ${B_DEPENDS}
     WORKING_DIRECTORY ${ORVATH_BIN_DIR}
