@@ -1,0 +1,26 @@
+// Paints the interface pictures: the HUD and menu sheet, the world map tiles, the
+// compass, the triangle gauge, the letters, the start-up logos and the controls.
+// Usage: uiart DISPLAYFONT HEADINGFONT LABELFONT (font files for the lettering);
+// writes into mats/ and data/ of the working folder.
+#include "Pictures.h"
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s DISPLAYFONT HEADINGFONT LABELFONT\n", argv[0]);
+        return 2;
+    }
+    const pictures::Fonts fonts{argv[1], argv[2], argv[3]};
+    bool ok = pictures::entitiesSheet().savePng("mats/entities-hq.png");
+    ok &= pictures::worldMap().savePng("mats/worldmap.png");
+    ok &= pictures::compass().savePng("mats/compass.png");
+    ok &= pictures::triangle().savePng("mats/tri.png");
+    for (int n = 1; n <= 4; ++n) ok &= pictures::letter(n).savePng("mats/letter" + std::to_string(n) + ".png");
+    ok &= pictures::gameLogo(fonts).savePng("mats/vantor.png");
+    ok &= pictures::engineLogo(fonts).savePng("mats/vantor-engine.png");
+    ok &= pictures::studioLogo(fonts).savePng("mats/tarnwicklogo.png");
+    ok &= pictures::titleLogo(fonts).savePng("mats/logo-demo.png");
+    ok &= pictures::controls(fonts).savePng("data/controls.png");
+    return ok ? 0 : 1;
+}
