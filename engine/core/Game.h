@@ -1,6 +1,7 @@
 #pragma once
 #include "FrameClock.h"
 #include "GraphicsContext.h"
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ public:
     void setClock(std::unique_ptr<FrameClock> clock);
 
     std::string title;
-    bool running = true;
+    // Read by the music callback on the audio thread.
+    std::atomic<bool> running{true};
     GraphicsContext graphics;
     Scene* currentScene = nullptr;
     Scene* pendingScene = nullptr;
