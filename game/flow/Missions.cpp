@@ -1,0 +1,119 @@
+#include "Missions.h"
+#include "FixedText.h"
+#include "GameService.h"
+#include "Progress.h"
+#include "ProgressKeys.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/NameHash.h"
+#include "render/Camera.h"
+#include <tinyxml2.h>
+#include <vector>
+
+namespace {
+// An 8-bit index addresses the table.
+constexpr size_t kMissionLimit = 256;
+constexpr float kBannerShake = 0.2f;
+
+const char* const kNewsMaps[] = {"black3", "blacktotown", "cold4",   "far6",   "far41",
+                                 "mountain2", "north2",    "nortow3", "south0", "south4"};
+
+std::vector<Mission>& table() {
+    static std::vector<Mission> missions;
+    return missions;
+}
+
+bool loaded = false;
+
+Mission readMission(const tinyxml2::XMLElement* e) {
+    Mission m;
+    m.key = nameHash(e->Attribute("save"));
+    copyFixed(m.name, e->Attribute("name"));
+    copyFixed(m.text, e->Attribute("text"));
+    copyFixed(m.sound, e->Attribute("sound"));
+    copyFixed(m.stub, e->Attribute("stub"));
+    return m;
+}
+
+void loadMissions() {
+    if (loaded) return;
+    std::string text = readWholeFile("data/missions.xml");
+    if (text.empty()) {
+        logMessage("Couldn't load missions");
+        return;
+    }
+    tinyxml2::XMLDocument doc;
+    doc.Parse(text.c_str(), text.size());
+    const tinyxml2::XMLElement* root = doc.FirstChildElement("missions");
+    if (!root) {
+        logMessage("Couldn't find valid missions in file.");
+        return;
+    }
+    table().clear();
+    const tinyxml2::XMLElement* e = root->FirstChildElement("mission");
+    for (; e && table().size() < kMissionLimit; e = e->NextSiblingElement()) table().push_back(readMission(e));
+    loaded = true;
+}
+
+// A key of 0 (no flag name) matches no mission.
+const Mission* findMission(uint16_t key) {
+    if (key == 0) return nullptr;
+    for (const Mission& m : table())
+        if (m.key == key) return &m;
+    return nullptr;
+}
+
+void announce(const Mission&) {
+    // Still to join here as those parts arrive: the HUD banner (missionTitle, the text,
+    // 5.2 s, style 3, wavy text), music paused for 7 s, the mission's sound at 0.45.
+    if (Camera* camera = Camera::active()) camera->shake(kBannerShake);
+}
+}  // namespace
+
+MissionStatus missionStatus(const char* name) {
+    loadMissions();
+    const Mission* m = findMission(nameHash(name));
+    if (!m) return kNotAMission;
+    return progress().hasFlag(m->key) ? kMissionDone : kMissionOpen;
+}
+
+bool completeMission(const char* name) {
+    if (missionStatus(name) == kMissionDone) return false;
+    gameService().unlockAchievement(name);
+    progress().setFlag(name, true);
+    const Mission* m = findMission(nameHash(name));
+    if (!m) return false;
+    announce(*m);
+    return true;
+}
+
+std::string missionTitle(const Mission& m) { return m.name[0] ? fixedText(m.name) : "QUEST!"; }
+
+const Mission* mission(uint8_t index) {
+    loadMissions();
+    return index < table().size() ? &table()[index] : nullptr;
+}
+
+size_t missionCount() {
+    loadMissions();
+    return table().size();
+}
+
+void unloadMissions() {
+    table().clear();
+    loaded = false;
+}
+
+uint8_t newsCount() {
+    uint8_t count = 0;
+    for (const char* map : kNewsMaps)
+        if (progress().hasFlag(mapNewsKey(map))) ++count;
+    return count;
+}
+
+uint8_t newsTotal() { return uint8_t(sizeof kNewsMaps / sizeof kNewsMaps[0]); }
+
+void readNews(const char* mapName) {
+    progress().setFlag(mapNewsKey(mapName), true);
+    if (newsCount() == newsTotal()) gameService().unlockAchievement("news");
+}

@@ -1,0 +1,130 @@
+#include "Progress.h"
+#include "SaveSlots.h"
+#include "core/NameHash.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr uint8_t kResetInventory[Progress::kInventorySize] = {1, 4, 0, 0, 0, 0, 0, 0};
+}  // namespace
+
+Progress& progress() {
+    static Progress record;
+    return record;
+}
+
+const char* difficultyName(uint8_t value) {
+    switch (value) {
+    case Progress::kRelaxed: return "Relaxed";
+    case Progress::kIntended: return "Intended";
+    case Progress::kBrutal: return "Brutal";
+    default: return "Unknown";
+    }
+}
+
+void Progress::reset() {
+    currentMap = 0;
+    previousMap = 0;
+    memcpy(inventory, kResetInventory, kInventorySize);
+    mapStates.clear();
+    flags.clear();
+    entryBytes[0] = entryBytes[1] = 0;
+    savePointMap = 0;
+    playSeconds = 0;
+    deaths = 0;
+    difficulty = kIntended;
+    respawnRule = kRespawnSavePoint;
+    lowestDifficulty = 3;
+    lowestRespawnRule = 3;
+    wayKey = 0;
+}
+
+void Progress::setFlag(uint16_t key, bool on) {
+    auto it = std::find(flags.begin(), flags.end(), key);
+    if (on && key != 0 && it == flags.end()) flags.push_back(key);
+    if (!on && it != flags.end()) flags.erase(it);
+}
+
+void Progress::setFlag(const char* name, bool on) { setFlag(nameHash(name), on); }
+
+bool Progress::hasFlag(uint16_t key) const {
+    return key != 0 && std::find(flags.begin(), flags.end(), key) != flags.end();
+}
+
+bool Progress::hasFlag(const char* name) const { return hasFlag(nameHash(name)); }
+
+void Progress::storeMapState(const char* name, const uint8_t* state) {
+    uint16_t key = nameHash(name);
+    if (key != currentMap) previousMap = currentMap;
+    currentMap = key;
+    MapState entry;
+    entry.map = currentMap;
+    memcpy(entry.state, state, MapState::kSize);
+    putMapState(entry);
+}
+
+void Progress::putMapState(const MapState& entry) {
+    for (MapState& s : mapStates)
+        if (s.map == entry.map) {
+            s = entry;
+            return;
+        }
+    mapStates.push_back(entry);
+}
+
+bool Progress::loadMapState(const char* name, uint8_t* out) const {
+    uint16_t key = nameHash(name);
+    for (const MapState& s : mapStates)
+        if (s.map == key) {
+            memcpy(out, s.state, MapState::kSize);
+            return true;
+        }
+    return false;
+}
+
+void Progress::setCurrentMap(const char* name) { currentMap = nameHash(name); }
+
+void Progress::setPreviousMap(const char* name) { previousMap = nameHash(name); }
+
+void Progress::setPreviousMapKey(uint16_t key) {
+    previousMap = key;
+    saveGame();
+}
+
+bool Progress::visited(uint16_t key) const {
+    if (key == 0) return false;
+    if (key == currentMap || key == previousMap) return true;
+    return std::any_of(mapStates.begin(), mapStates.end(),
+                       [key](const MapState& s) { return s.map == key; });
+}
+
+void Progress::storeInventory(const uint8_t* bytes) { memcpy(inventory, bytes, kInventorySize); }
+
+void Progress::loadInventory(uint8_t* out) {
+    if (inventory[0] == 0) inventory[0] = 4;
+    memcpy(out, inventory, kInventorySize);
+}
+
+void Progress::setEntryBytes(uint8_t a, uint8_t b) {
+    entryBytes[0] = a;
+    entryBytes[1] = b;
+}
+
+void Progress::addDeath() {
+    if (deaths < UINT16_MAX) ++deaths;
+}
+
+void Progress::setDifficulty(uint8_t value) {
+    difficulty = value;
+    coupleDifficulty();
+}
+
+void Progress::setRespawnRule(uint8_t value) {
+    respawnRule = value;
+    coupleDifficulty();
+}
+
+void Progress::coupleDifficulty() {
+    if (difficulty > kIntended && respawnRule == kRespawnWhereLeft) respawnRule = kRespawnSavePoint;
+    if (difficulty == kRelaxed && respawnRule > kRespawnSavePoint) respawnRule = kRespawnWhereLeft;
+}

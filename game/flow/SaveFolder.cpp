@@ -1,0 +1,45 @@
+#include "SaveFolder.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+constexpr const char* kOrganisation = "Tarnwick";
+constexpr const char* kApplication = "Orvath";
+
+bool folderWritable(const std::string& folder) {
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::string playerFolder() {
+    char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+    std::string folder = path ? path : "";
+    SDL_free(path);
+    return folder;
+}
+
+void reportMove(const std::string& base, const std::string& folder) {
+    static std::string reported;
+    if (reported == folder) return;
+    reported = folder;
+    logMessage("Warning: %s is read-only; settings and saves go to %s\n", base.c_str(), folder.c_str());
+}
+}  // namespace
+
+std::string saveFolder() {
+    std::string base = basePath();
+    if (folderWritable(base)) return base;
+    std::string folder = playerFolder();
+    if (folder.empty()) return base;
+    reportMove(base, folder);
+    return folder;
+}
+
+std::vector<std::string> saveFolders() {
+    std::string base = basePath();
+    std::string folder = saveFolder();
+    if (folder == base) return {base};
+    return {base, folder};
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Where the settings and the save slots are written: the game's own folder, or, when
+// that folder cannot be written (an installed, read-only copy), the player's data folder.
+std::string saveFolder();
+
+// The folders searched for saves to load: the game's own folder first, then the
+// player's data folder when saves are written there.
+std::vector<std::string> saveFolders();
