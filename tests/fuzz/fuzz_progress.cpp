@@ -10,10 +10,17 @@
 
 namespace {
 // A memory-backed folder when there is one: rewriting a file on disk costs milliseconds.
+struct ScratchFile {
+    ScratchFile()
+        : path(std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/orvath-fuzz-progress-" +
+               std::to_string(getpid()) + ".sav") {}
+    ~ScratchFile() { remove(path.c_str()); }
+    std::string path;
+};
+
 const std::string& savePath() {
-    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                    "/orvath-fuzz-progress-" + std::to_string(getpid()) + ".sav";
-    return path;
+    static const ScratchFile file;
+    return file.path;
 }
 }  // namespace
 
