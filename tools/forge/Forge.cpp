@@ -1,6 +1,10 @@
 #include "Forge.h"
 #include "CharacterTextures.h"
+#include "Characters.h"
+#include "ContactSheet.h"
 #include "ItemTextures.h"
+#include "Items.h"
+#include "Props.h"
 #include "WorldTextures.h"
 #include <cstdio>
 #include <filesystem>
@@ -18,11 +22,25 @@ bool Forge::prepare(const std::string& relativePath) {
     return true;
 }
 
-bool Forge::writeImages(const std::vector<NamedImage>& images) {
-    for (const NamedImage& named : images) {
+bool Forge::writeImages(const std::vector<NamedImage>& list) {
+    for (const NamedImage& named : list) {
         std::string full = (std::filesystem::path(out) / named.path).string();
         if (!prepare(named.path) || !named.image.savePng(full)) {
             std::fprintf(stderr, "forge: can't write %s\n", full.c_str());
+            return false;
+        }
+        ++written;
+    }
+    images.insert(images.end(), list.begin(), list.end());
+    return true;
+}
+
+bool Forge::writeModels(const std::vector<ModelFile>& models) {
+    for (const ModelFile& model : models) {
+        std::string full = (std::filesystem::path(out) / model.path).string();
+        std::string error;
+        if (!prepare(model.path) || !model.save(full, &error)) {
+            std::fprintf(stderr, "forge: can't write %s: %s\n", full.c_str(), error.c_str());
             return false;
         }
         ++written;
@@ -33,11 +51,21 @@ bool Forge::writeImages(const std::vector<NamedImage>& images) {
 bool Forge::writeAll() {
     if (!writeImages(worldTextures()) || !writeImages(itemTextures()) || !writeImages(characterTextures()))
         return false;
+    if (!writeModels(humanoidModels()) || !writeModels(creatureModels()) || !writeModels(propModels()) ||
+        !writeModels(itemModels()))
+        return false;
     std::printf("forge: %d files written to %s\n", written, out.c_str());
     return true;
 }
 
 bool Forge::writeContactSheet(const std::string& path) {
-    std::fprintf(stderr, "forge: no contact sheet yet for %s\n", path.c_str());
-    return false;
+    std::map<std::string, const Image*> byPath;
+    for (const NamedImage& named : images)
+        byPath[named.path] = &named.image;
+    ContactSheet sheet(out, byPath);
+    if (!sheet.write(path)) {
+        std::fprintf(stderr, "forge: the contact sheet %s is incomplete\n", path.c_str());
+        return false;
+    }
+    return true;
 }

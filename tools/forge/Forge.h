@@ -1,6 +1,8 @@
 #pragma once
 // Writes the whole generated content set into one output folder.
 #include "Image.h"
+#include "ModelFile.h"
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@ public:
     bool writeContactSheet(const std::string& path);
 
 private:
-    bool writeImages(const std::vector<NamedImage>& images);
+    bool writeImages(const std::vector<NamedImage>& list);
+    bool writeModels(const std::vector<ModelFile>& models);
     bool prepare(const std::string& relativePath);
 
     std::string out;
     int written = 0;
+    std::vector<NamedImage> images;  // kept for the contact sheet
 };

@@ -69,7 +69,7 @@ Image fire() {
     Image img(32, 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            float heat = 1.0f - y / 32.0f + (fractalNoise(float(x), float(y), 8, 32, 41) - 0.5f) * 0.6f;
+            float heat = y / 32.0f + (fractalNoise(float(x), float(y), 8, 32, 41) - 0.5f) * 0.6f;
             Rgba c = heat > 0.85f ? rgb(kCream) : heat > 0.6f ? rgb(kYellow) : heat > 0.35f ? rgb(kAmber)
                                                                   : heat > 0.1f ? rgb(kOrange) : rgb(kRed);
             img.set(x, y, c);
