@@ -277,16 +277,17 @@ ModelFile lockdoorModel() {
     return f;
 }
 
+// A pressure pad; the game squashes it in y to 0.5 when off and 0.2 when on.
 ModelFile switchPlate() {
     ModelFile f = model("models/switch.iqm", "mats/switch_off_red.png");
     MeshBuilder& m = f.mesh;
     m.setPaint(kEdgeStrip);
     m.prism(vec3(0.0f), 0.72f, 0.66f, 0.2f, 8, kPi / 8, false);
-    m.prism(vec3(0, 0.2f, 0), 0.55f, 0.55f, 0.8f, 8, kPi / 8, false);
+    m.prism(vec3(0, 0.2f, 0), 0.55f, 0.55f, 0.4f, 8, kPi / 8, false);
     std::vector<vec3> lid;
     for (int i = 0; i < 8; ++i) {
         float a = kPi / 8 + 2 * kPi * i / 8;
-        lid.push_back(vec3(std::sin(a) * 0.55f, 1.0f, std::cos(a) * 0.55f));
+        lid.push_back(vec3(std::sin(a) * 0.55f, 0.6f, std::cos(a) * 0.55f));
     }
     m.setPaint(kWhole);
     m.polygon(lid);

@@ -90,7 +90,7 @@ Image ice() {
 }
 
 Image electric() {
-    Image img(32, 32, rgb(kNavy));
+    Image img(32, 32, rgb(kBlue));
     for (int band = 0; band < 3; ++band) {
         int x = 4 + band * 10;
         for (int y = 0; y < 32; y += 4) {
@@ -102,8 +102,8 @@ Image electric() {
     }
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (img.get(x, y).r == rgb(kNavy).r && hashNoise(x, y, 62) > 0.9f)
-                img.set(x, y, rgb(kSky));
+            if (img.get(x, y).r == rgb(kBlue).r && hashNoise(x, y, 62) > 0.85f)
+                img.set(x, y, hashNoise(x, y, 63) > 0.5f ? rgb(kYellow) : rgb(kSky));
     return img;
 }
 
