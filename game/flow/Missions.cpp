@@ -6,6 +6,8 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundSystem.h"
 #include "render/Camera.h"
 #include <tinyxml2.h>
 #include <vector>
@@ -14,6 +16,8 @@ namespace {
 // An 8-bit index addresses the table.
 constexpr size_t kMissionLimit = 256;
 constexpr float kBannerShake = 0.2f;
+constexpr float kMusicPause = 7.0f;
+constexpr float kJingleVolume = 0.45f;
 
 const char* const kNewsMaps[] = {"black3", "blacktotown", "cold4",   "far6",   "far41",
                                  "mountain2", "north2",    "nortow3", "south0", "south4"};
@@ -63,10 +67,12 @@ const Mission* findMission(uint16_t key) {
     return nullptr;
 }
 
-void announce(const Mission&) {
-    // Still to join here as those parts arrive: the HUD banner (missionTitle, the text,
-    // 5.2 s, style 3, wavy text), music paused for 7 s, the mission's sound at 0.45.
+void announce(const Mission& m) {
+    // Still to join here with the HUD: the banner (missionTitle, the text, 5.2 s, style 3)
+    // with wavy text.
     if (Camera* camera = Camera::active()) camera->shake(kBannerShake);
+    MusicPlayer::get().pauseFor(kMusicPause);
+    SoundSystem::get().playSound(fixedText(m.sound).c_str(), kJingleVolume, 0.0f, 0);
 }
 }  // namespace
 

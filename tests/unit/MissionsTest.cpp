@@ -3,7 +3,12 @@
 #include "flow/ProgressKeys.h"
 #include "flow/ProgressSummary.h"
 #include "flow/SlotSummary.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundSystem.h"
 #include "render/Camera.h"
+#include "support/AudioFixture.h"
+#include <SDL_mixer.h>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -25,16 +30,23 @@ std::string missionTable() {
 
 class MissionTable : public testing::Test {
 protected:
-    void SetUp() override { folder.write("data/missions.xml", missionTable()); }
-    ScratchFolder folder;
-};
+    void SetUp() override {
+        folder.write("data/missions.xml", missionTable());
+        previousCamera = Camera::active();
+        Camera::setActive(&camera);
+    }
+    void TearDown() override { Camera::setActive(previousCamera); }
 
-float shakeAfter(const char* name, bool& completed) {
-    Camera* camera = Camera::active();
-    camera->shakeAmount = 0.0f;
-    completed = completeMission(name);
-    return camera->shakeAmount;
-}
+    float shakeAfter(const char* name, bool& completed) {
+        camera.shakeAmount = 0.0f;
+        completed = completeMission(name);
+        return camera.shakeAmount;
+    }
+
+    ScratchFolder folder;
+    Camera camera;
+    Camera* previousCamera = nullptr;
+};
 }  // namespace
 
 TEST_F(MissionTable, EveryElementAfterTheFirstMissionCounts) {
@@ -223,4 +235,24 @@ TEST(Missions, EmptySlotSummary) {
     EXPECT_EQ(0, empty.used);
     EXPECT_EQ(1, empty.difficulty);
     EXPECT_STREQ("", empty.line);
+}
+
+TEST(Missions, CompletionPausesTheMusicAndPlaysTheJingle) {
+    setMessageBoxesEnabled(false);
+    AudioFixtureFolder folder;
+    folder.writeText("data/missions.xml", missionTable());
+    folder.writeTone("sfx/multigain.wav", 0.5f);
+    unloadMissions();
+    progress().reset();
+    MusicPlayer::get().pauseTimer = 0.0f;
+    // Clear of the sound system's repeat guard, which counts from the start of the run.
+    SoundSystem::get().ticks = [] { return uint32_t(100000); };
+    ASSERT_TRUE(completeMission("m3"));
+    EXPECT_EQ(7.0f, MusicPlayer::get().pauseTimer);
+    const std::vector<SoundEntry>& sounds = SoundSystem::get().sounds;
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(),
+                            [](const SoundEntry& s) { return s.nameHash == nameHash("sfx/multigain.wav"); }));
+    EXPECT_GE(Mix_Playing(-1), 1);
+    SoundSystem::get().ticks = SDL_GetTicks;
+    unloadMissions();
 }
