@@ -24,11 +24,13 @@ std::string folderOf(const std::string& path) {
 AtomicFile::AtomicFile(const std::string& path) : target(fullPath(path)), temporary(target + ".tmp") {}
 
 AtomicFile::~AtomicFile() {
-    if (!committed) remove(temporary.c_str());
+    // Only a file this writer made is removed, never whatever else has that name.
+    if (created && !committed) remove(temporary.c_str());
 }
 
 SDL_RWops* AtomicFile::open() {
     stream = openFile(temporary, "w+b");
+    created = stream != nullptr;
     return stream;
 }
 

@@ -24,5 +24,6 @@ private:
     std::string target;
     std::string temporary;
     SDL_RWops* stream = nullptr;
+    bool created = false;
     bool committed = false;
 };

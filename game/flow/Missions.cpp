@@ -1,10 +1,9 @@
 #include "Missions.h"
+#include "DataTable.h"
 #include "FixedText.h"
 #include "GameService.h"
 #include "Progress.h"
 #include "ProgressKeys.h"
-#include "core/Files.h"
-#include "core/Log.h"
 #include "core/NameHash.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
@@ -41,18 +40,10 @@ Mission readMission(const tinyxml2::XMLElement* e) {
 
 void loadMissions() {
     if (loaded) return;
-    std::string text = readWholeFile("data/missions.xml");
-    if (text.empty()) {
-        logMessage("Couldn't load missions");
-        return;
-    }
     tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
-    const tinyxml2::XMLElement* root = doc.FirstChildElement("missions");
-    if (!root) {
-        logMessage("Couldn't find valid missions in file.");
-        return;
-    }
+    const tinyxml2::XMLElement* root = loadDataTable("data/missions.xml", "missions", doc, "Couldn't load missions",
+                                                     "Couldn't find valid missions in file.");
+    if (!root) return;
     table().clear();
     const tinyxml2::XMLElement* e = root->FirstChildElement("mission");
     for (; e && table().size() < kMissionLimit; e = e->NextSiblingElement()) table().push_back(readMission(e));

@@ -1,7 +1,7 @@
 #include "WorldMap.h"
+#include "DataTable.h"
 #include "FixedText.h"
 #include "ProgressKeys.h"
-#include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include <tinyxml2.h>
@@ -35,18 +35,10 @@ WorldMapCell readCell(const tinyxml2::XMLElement* e) {
 
 void readWorldMap() {
     cells().clear();
-    std::string text = readWholeFile("data/worldmap.xml");
-    if (text.empty()) {
-        logMessage("Couldn't load world map");
-        return;
-    }
     tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
-    const tinyxml2::XMLElement* root = doc.FirstChildElement("map");
-    if (!root) {
-        logMessage("Couldn't find valid map in file.");
-        return;
-    }
+    const tinyxml2::XMLElement* root =
+        loadDataTable("data/worldmap.xml", "map", doc, "Couldn't load world map", "Couldn't find valid map in file.");
+    if (!root) return;
     const tinyxml2::XMLElement* group = root->FirstChildElement("objectgroup");
     if (!group) {
         logMessage("Couldn't find valid objectgroup in file.");

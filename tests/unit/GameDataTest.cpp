@@ -40,7 +40,7 @@ TEST_F(GameData, MissionsFollowTheStory) {
         EXPECT_NE('\0', m->name[0]) << story[i];
         EXPECT_NE('\0', m->text[0]) << story[i];
         EXPECT_NE('\0', m->stub[0]) << story[i];
-        EXPECT_EQ("sfx/", fixedText(m->sound).substr(0, 4)) << story[i];
+        EXPECT_TRUE(fs::exists(fs::path(ORVATH_BIN_DIR) / fixedText(m->sound))) << fixedText(m->sound);
     }
 }
 

@@ -231,6 +231,7 @@ TEST(SaveFile, UncreatableSaveIsReportedAndOldSaveKept) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(0u, out.find("Error: Unable to save file! ")) << out;
     EXPECT_EQ(before, folder.read("Save_1.sav"));
+    EXPECT_TRUE(fs::is_directory(path + ".tmp")) << "what the writer did not make stays";
 }
 
 TEST(SaveSlots, SelectedSlotSavesToItsFileAndReloads) {
