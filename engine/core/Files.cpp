@@ -102,7 +102,8 @@ size_t writeBlock(SDL_RWops* stream, const void* buffer, size_t size, size_t cou
 int closeFile(SDL_RWops* stream) { return SDL_RWclose(stream); }
 
 std::string readWholeFile(const std::string& path) {
-    SDL_RWops* f = openFile(path, "r+b");
+    // Read-only: an installed copy's data belongs to root and must still load for a player.
+    SDL_RWops* f = openFile(path, "rb");
     if (!f) {
         logMessage("File cannot be read: %s\n", path.c_str());
         return {};
