@@ -1,0 +1,219 @@
+#include "support/TmxBuilder.h"
+#include "core/Log.h"
+#include "core/NameHash.h"
+#include "world/LoadFlags.h"
+#include "world/MapData.h"
+#include "world/TMXLoader.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+class TMXLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { setMessageBoxesEnabled(false); }
+
+    // Writes the map and loads it; the log lines of the load land in `log`.
+    bool load(const TmxBuilder& map, int flags = 0, uint8_t difficulty = 0) {
+        map.write(folder.path(), "test");
+        return loadFile("maps/test.tmx", flags, difficulty);
+    }
+    bool loadFile(const char* path, int flags = 0, uint8_t difficulty = 0) {
+        data.reset();
+        TMXLoader loader;
+        loader.difficulty = difficulty;
+        testing::internal::CaptureStdout();
+        bool ok = loader.load(path, data, flags);
+        log = testing::internal::GetCapturedStdout();
+        return ok;
+    }
+
+    TempDataFolder folder;
+    MapData data;
+    std::string log;
+};
+}  // namespace
+
+TEST_F(TMXLoaderTest, DimensionLimits) {
+    EXPECT_TRUE(load(TmxBuilder(255, 255).fill(2)));
+    EXPECT_EQ(data.tiles.size(), 255u * 255u);
+    EXPECT_EQ(data.tiles.back().type, MapTile::kFlat);
+    for (auto [w, h] : {std::pair{256, 4}, {4, 256}, {0, 4}}) {
+        EXPECT_FALSE(load(TmxBuilder(w, h)));
+        EXPECT_EQ(log, "Invalid map dimensions on maps/test.tmx (" + std::to_string(w) + "x" + std::to_string(h) + ")\n");
+    }
+}
+
+TEST_F(TMXLoaderTest, DataTextVariants) {
+    struct Case {
+        const char* data;
+        std::vector<int32_t> types;
+    };
+    const Case cases[] = {
+        {"2,2,\n9,\r\n2,", {1, 1, 3, 1}},           // trailing comma, line breaks
+        {"2,,2,,,9,2", {1, 1, 3, 1}},               // empty entries are skipped
+        {"2, 2 ,x9, 2", {1, 1, 3, 1}},              // other characters ignored
+        {"2,2", {1, 1, 0, 0}},                      // too few numbers: the rest is empty
+        {"2,2,2,2,2,2,2,2,2,2,2,2", {1, 1, 1, 1}},  // too many: nothing past the list
+        {"0000000000000000000000002,2,2,2", {0, 1, 1, 1}},  // 15 digits kept: 0
+        {"99999999999999999999999999,2,2,2", {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(load(TmxBuilder(2, 2).rawData(c.data))) << c.data;
+        ASSERT_EQ(data.tiles.size(), 4u) << c.data;
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(data.tiles[i].type, c.types[i]) << c.data << " cell " << i;
+    }
+}
+
+TEST_F(TMXLoaderTest, BadFilesGiveAMessage) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<map", "Couldn't load map maps/test.tmx\n"},
+        {"<nomap/>", "Couldn't find valid map on maps/test.tmx\n"},
+        {"<map tilewidth=\"16\"/>", "Couldn't find valid map layer on maps/test.tmx\n"},
+        {"<map tilewidth=\"16\"><layer width=\"2\" height=\"2\"/></map>", "Couldn't find valid map data on maps/test.tmx\n"},
+        {"<map><layer width=\"2\" height=\"2\"><data>1</data></layer></map>", "Invalid tile width on maps/test.tmx (0)\n"},
+        {"<map tilewidth=\"256\"><layer width=\"2\" height=\"2\"><data>1</data></layer></map>", "Invalid tile width on maps/test.tmx (256)\n"},
+        {"<map tilewidth=\"512\"><layer width=\"2\" height=\"2\"><data>1</data></layer></map>", "Invalid tile width on maps/test.tmx (512)\n"},
+    };
+    for (const Case& c : cases) {
+        folder.writeText("maps/test.tmx", c.text);
+        EXPECT_FALSE(loadFile("maps/test.tmx")) << c.text;
+        EXPECT_EQ(log, c.message);
+        TMXLoader loader;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(loader.canLoad("maps/test.tmx"));
+        testing::internal::GetCapturedStdout();
+    }
+    EXPECT_FALSE(loadFile("maps/missing.tmx"));
+}
+
+TEST_F(TMXLoaderTest, MapProperties) {
+    TmxBuilder map(3, 2);
+    map.property("env", "forest").property("layer2", "moss").property("zoom", "1.5")
+        .property("music", "woods").property("title", "The Deep Wood").property("border", "2")
+        .property("water", "lava");
+    ASSERT_TRUE(load(map));
+    EXPECT_EQ(data.environment, nameHash("forest"));
+    EXPECT_EQ(data.layerOverrides[1], nameHash("moss"));
+    EXPECT_EQ(data.layerOverrides[6], nameHash("lava"));
+    EXPECT_FLOAT_EQ(data.zoom, 1.5f);
+    EXPECT_STREQ(data.music.str(), "woods");
+    EXPECT_STREQ(data.title.str(), "The Deep Wood");
+    EXPECT_EQ(data.border, 2);
+    EXPECT_STREQ(data.name.str(), "test");
+    EXPECT_EQ(data.tilePixels, 16);
+}
+
+TEST_F(TMXLoaderTest, ObjectFields) {
+    TmxBuilder map(10, 10);
+    map.object(R"(id="3" name="north" type="map" x="32" y="0" width="48" height="16")")
+        .object(R"(id="4" name="#note" type="message" x="0" y="0" width="16" height="16")",
+                {{"say", "Hello"}})
+        .object(R"(id="261" name="crate" gid="3" x="16" y="64" width="48" height="48" rotation="-90")")
+        .object(R"(id="6" class="model" x="0" y="32" rotation="450")")
+        .object(R"(id="7" gid="2147483651" x="0" y="32")")
+        .object(R"(id="8" type="teleport" x="0" y="0")")
+        .object(R"(id="9" name="&#10;x" type="spawn" x="-40" y="5000000")");
+    ASSERT_TRUE(load(map));
+    ASSERT_EQ(data.areas.size(), 4u);
+    ASSERT_EQ(data.objects.size(), 3u);
+    const MapObject& exit = data.areas[0];
+    EXPECT_EQ(exit.kind, MapObject::kMapExit);
+    EXPECT_EQ(exit.x, 2);
+    EXPECT_EQ(exit.width, 3);
+    EXPECT_EQ(exit.size, 1);
+    EXPECT_EQ(exit.nameKey, nameHash("north"));
+    EXPECT_EQ(data.edgeExits[MapData::kNorth].id, 3);
+    EXPECT_EQ(data.areas[1].nameKey, 0);  // "#" names are comments
+    EXPECT_TRUE(data.areas[1].name.empty());
+    EXPECT_EQ(data.areas[2].kind, MapObject::kNone);  // unknown kinds stay areas of no kind
+    EXPECT_EQ(data.areas[3].nameKey, 0);              // a name starting with a line break
+    EXPECT_EQ(data.areas[3].x, -2);
+    EXPECT_EQ(data.areas[3].y, INT16_MAX);  // far outside the map: clamped, never wrapped
+
+    const MapObject& crate = data.objects[0];
+    EXPECT_EQ(crate.kind, MapObject::kModel);
+    EXPECT_EQ(crate.id, 5);  // id kept in 8 bits
+    EXPECT_EQ(crate.classIndex, 2);
+    EXPECT_EQ(crate.classNumber(), 4);
+    EXPECT_EQ(crate.y, 3);  // tile objects stand on their bottom edge
+    EXPECT_EQ(crate.size, 3);
+    EXPECT_EQ(crate.quarterTurns, 3);
+    EXPECT_EQ(data.objects[1].classIndex, MapObject::kModelClassIndex);
+    EXPECT_EQ(data.objects[1].quarterTurns, 1);
+    EXPECT_EQ(data.objects[2].flipX, 1);
+    EXPECT_EQ(data.objects[2].flipZ, 0);
+    EXPECT_EQ(data.objects[2].classIndex, 2);
+}
+
+TEST_F(TMXLoaderTest, PropertyCommands) {
+    TmxBuilder map(4, 4);
+    map.object(R"(id="1" name="oracle" type="trigger" x="0" y="0")",
+               {{"01 say", "Welcome"}, {"02 if 5", "7"}, {"03 map", "town"}, {"04 dir", "south"},
+                {"05 flag", "300"}, {"06 facing", ""}, {"07 give", "41"}, {"08 dance", "1"},
+                {"09 prompt 9", "Go?"}, {"10 flee", "x"}});
+    ASSERT_TRUE(load(map));
+    const MapObject& o = data.areas[0];
+    EXPECT_EQ(o.flag, 300);
+    EXPECT_EQ(o.facing, 1);
+    ASSERT_EQ(o.commandCount, 7);
+    const MapCommand* c = data.commands.data() + o.firstCommand;
+    EXPECT_EQ(c[0].code, MapCommand::kSay);
+    EXPECT_STREQ(data.messages[c[0].value].str(), "Welcome");
+    EXPECT_EQ(c[1].code, MapCommand::kIf);
+    EXPECT_EQ(c[1].argument, 5);
+    EXPECT_EQ(c[1].value, 7);
+    EXPECT_STREQ(data.strings[c[2].value].str(), "town");
+    EXPECT_EQ(c[3].value, 3);
+    EXPECT_EQ(c[4].code, MapCommand::kGive);
+    EXPECT_EQ(c[4].value, 41);
+    EXPECT_EQ(c[5].argument, 9);
+    EXPECT_STREQ(data.messages[c[5].value].str(), "Go?");
+    EXPECT_EQ(c[6].value, 0);
+
+    ASSERT_TRUE(load(map, LoadFlags::kNoCommands));
+    EXPECT_EQ(data.areas[0].commandCount, 0);
+    EXPECT_TRUE(data.commands.empty());
+}
+
+TEST_F(TMXLoaderTest, TextCommandWithoutValueIsReported) {
+    TmxBuilder map(2, 2);
+    map.object(R"(id="1" name="sign" type="message" x="0" y="0">
+   <properties><property name="say"/><property name="01 say">Two
+lines</property></properties>
+  </object><object id="2" type="load" x="0" y="0")");
+    ASSERT_TRUE(load(map));
+    EXPECT_NE(log.find("No value on sign.say\n"), std::string::npos);
+    ASSERT_EQ(data.areas[0].commandCount, 1);
+    EXPECT_STREQ(data.messages[0].str(), "Two\nlines");
+}
+
+TEST_F(TMXLoaderTest, ModeByDifficulty) {
+    TmxBuilder map(4, 4);
+    map.object(R"(id="1" gid="54" x="0" y="16")", {{"01 hide", "1"}, {"mode", "hard"}, {"02 say", "x"}})
+        .object(R"(id="2" gid="54" x="0" y="16")", {{"mode", "brutal"}})
+        .object(R"(id="3" gid="54" x="0" y="16")", {{"mode", "easy"}});
+    for (uint8_t difficulty : {0, 1, 2}) {
+        ASSERT_TRUE(load(map, 0, difficulty));
+        EXPECT_EQ(data.objects.size(), difficulty >= 2 ? 3u : 1u) << int(difficulty);
+    }
+    ASSERT_TRUE(load(map, 0, 0));
+    EXPECT_EQ(data.commands.size(), 1u);  // commands before the mode are already stored
+}
+
+TEST_F(TMXLoaderTest, EdgeExits) {
+    TmxBuilder map(10, 10);
+    map.object(R"(id="1" type="map" name="a" x="48" y="0")")
+        .object(R"(id="2" type="map" name="b" x="64" y="0")")
+        .object(R"(id="3" type="map" name="c" x="144" y="48")")
+        .object(R"(id="4" type="map" name="d" x="64" y="144")")
+        .object(R"(id="5" type="map" name="e" x="0" y="64")");
+    ASSERT_TRUE(load(map));
+    EXPECT_EQ(data.edgeExits[MapData::kNorth].id, 1);  // ties keep the first
+    EXPECT_EQ(data.edgeExits[MapData::kEast].id, 3);
+    EXPECT_EQ(data.edgeExits[MapData::kSouth].id, 4);
+    EXPECT_EQ(data.edgeExits[MapData::kWest].id, 5);
+}
