@@ -1,6 +1,7 @@
 #include "GraphicsContext.h"
 #include "Log.h"
 #include "render/Camera.h"
+#include "render/ShaderTable.h"
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -75,8 +76,12 @@ int32_t GraphicsContext::init(const char* title) {
     trace("Graphics context created.\n");
 
     beginFrame();
+    if (!loadDefaultShaders()) return 1;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
+    errorProgram = &defaultShader(0);
+    defaultMaterial = std::make_unique<Material>();
+    defaultMaterial->setShaderObject(errorProgram);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);

@@ -1,8 +1,10 @@
 #pragma once
+#include "render/Material.h"
 #include "render/MathTypes.h"
 #include <SDL.h>
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <memory>
 
 // The window, the GL 3.3 core context and the off-screen render targets.
 class GraphicsContext {
@@ -36,6 +38,9 @@ public:
     SDL_GLContext glContext = nullptr;
     bool fullscreen = false;
     GLuint vertexArray = 0;
+    // Meshes without a material of their own draw magenta with these.
+    Shader* errorProgram = nullptr;
+    std::unique_ptr<Material> defaultMaterial;
     int32_t depthMode = kDepthSolid;
     bool skipPresent = false;
     int32_t targetScaling = 2;

@@ -1,0 +1,126 @@
+#include "MeshRenderer.h"
+#include "core/GraphicsContext.h"
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+// The flat overhead view of the ortho post modes, also sent to every pass as MSCREEN.
+const mat4 kOverheadOrtho = glm::ortho(-11.0f, 11.0f, -5.5f, 9.5f, 0.0f, 100.0f);
+constexpr uint8_t kLastPass = 254;
+
+bool indicesInRange(const std::vector<uint32_t>& indices, size_t count, size_t vertices) {
+    for (size_t i = 0; i < count; ++i)
+        if (indices[i] >= vertices) return false;
+    return true;
+}
+}  // namespace
+
+MeshRenderer::MeshRenderer() {
+    for (int i = 0; i < kSlots; ++i) {
+        buffers[i] = kNoBuffer;
+        bufferSizes[i] = 0;
+    }
+}
+
+MeshRenderer::MeshRenderer(const MeshRenderer& other) : MeshRenderer() { *this = other; }
+
+MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
+    if (this == &other) return *this;
+    deleteBuffers();
+    mesh = nullptr;
+    projection = other.projection;
+    tint = other.tint;
+    model = other.model;
+    return *this;
+}
+
+MeshRenderer::~MeshRenderer() { deleteBuffers(); }
+
+void MeshRenderer::deleteBuffers() {
+    for (int i = 0; i < kSlots; ++i) {
+        if (buffers[i] != kNoBuffer) glDeleteBuffers(1, &buffers[i]);
+        buffers[i] = kNoBuffer;
+        bufferSizes[i] = 0;
+    }
+}
+
+void MeshRenderer::draw(const Mesh& drawn, const mat4& modelMatrix) {
+    model = modelMatrix;
+    if (mesh != &drawn) {
+        deleteBuffers();
+        mesh = &drawn;
+    }
+    drawNow();
+}
+
+void MeshRenderer::upload(GLenum target, int slot, uint32_t bytes, const void* data) {
+    uint32_t current = buffers[slot] == kNoBuffer ? 0 : bufferSizes[slot];
+    if (bytes != current) {
+        if (buffers[slot] != kNoBuffer) glDeleteBuffers(1, &buffers[slot]);
+        bufferSizes[slot] = bytes;
+        buffers[slot] = kNoBuffer;
+        if (bytes) glGenBuffers(1, &buffers[slot]);
+    }
+    if (!bytes || buffers[slot] == kNoBuffer) return;
+    if (slot < 4) glEnableVertexAttribArray(GLuint(slot));
+    glBindBuffer(target, buffers[slot]);
+    glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
+}
+
+template <typename V>
+void MeshRenderer::uploadAttribute(int slot, const std::vector<V>& array, size_t vertices) {
+    size_t count = Mesh::clampCount(array.size());
+    // A shorter array would make GL read past the end of its buffer; the attribute
+    // then keeps its constant default instead.
+    if (count == 0 || count < vertices) return;
+    upload(GL_ARRAY_BUFFER, slot, uint32_t(count * sizeof(V)), array.data());
+    glVertexAttribPointer(GLuint(slot), V::length(), GL_FLOAT, GL_FALSE, 0, nullptr);
+}
+
+void MeshRenderer::drawNow() {
+    GraphicsContext* graphics = GraphicsContext::instance();
+    if (!graphics || !mesh) return;
+    Material* material = mesh->material.instance ? mesh->material.instance : graphics->defaultMaterial.get();
+    if (!material) return;
+
+    const mat4& view = graphics->viewMatrix;
+    mat4 viewProjection = graphics->projectionMatrix * view;
+    if (projection == kInterface)
+        viewProjection = graphics->uiMatrix;
+    else if (graphics->isOrthoMode())
+        viewProjection = kOverheadOrtho * view;
+    const mat4 mvp = viewProjection * model;
+    const mat4 screen = kOverheadOrtho * view * model;
+    const vec2 resolution(float(graphics->renderWidth), float(graphics->renderHeight));
+    const vec3 colour = material->colour * tint;
+
+    const size_t vertices = mesh->vertexCount();
+    const size_t indexCount = mesh->indexCount();
+    // Indices to vertices that do not exist would make GL read outside the buffers.
+    if (indexCount && !indicesInRange(mesh->indices, indexCount, vertices)) return;
+
+    for (uint8_t i = 0; i <= kLastPass; ++i) {
+        const ShaderPass* pass = material->bindPass(i);
+        if (!pass) break;
+        if (pass->mode != graphics->depthMode) graphics->setDepthMode(pass->mode);
+        if (pass->locMvp != -1) glUniformMatrix4fv(pass->locMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        if (pass->locScreen != -1) glUniformMatrix4fv(pass->locScreen, 1, GL_FALSE, glm::value_ptr(screen));
+        if (pass->locTime != -1) glUniform1f(pass->locTime, float(SDL_GetTicks()) / 1000.0f);
+        if (pass->locColor != -1) glUniform3fv(pass->locColor, 1, glm::value_ptr(colour));
+        if (pass->locResolution != -1) glUniform2fv(pass->locResolution, 1, glm::value_ptr(resolution));
+
+        if (vertices == 0) return;
+        uploadAttribute(0, mesh->positions, vertices);
+        uploadAttribute(1, mesh->texCoords, vertices);
+        uploadAttribute(2, mesh->normals, vertices);
+        uploadAttribute(3, mesh->extra, vertices);
+        if (indexCount) {
+            upload(GL_ELEMENT_ARRAY_BUFFER, 4, uint32_t(indexCount * sizeof(uint32_t)), mesh->indices.data());
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[4]);
+            glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
+        } else {
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices));
+        }
+        for (GLuint a = 0; a < 5; ++a) glDisableVertexAttribArray(a);
+    }
+}

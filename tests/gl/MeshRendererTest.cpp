@@ -1,0 +1,121 @@
+#include "gl/RenderFixtures.h"
+#include <glm/gtc/matrix_transform.hpp>
+
+using namespace fixtures;
+
+namespace {
+const Rgba kBlack{0, 0, 0, 255};
+const Rgba kMagenta{255, 0, 255, 255};
+}  // namespace
+
+using MeshRendererTest = GlTest;
+
+TEST_F(MeshRendererTest, MeshWithoutMaterialDrawsMagenta) {
+    Mesh mesh = quad();
+    renderer.draw(mesh, mat4(1.0f));
+    EXPECT_EQ(gl->readPixel(5, 5), kMagenta);
+    EXPECT_EQ(gl->readPixel(60, 40), kMagenta);
+}
+
+TEST_F(MeshRendererTest, IndicesChooseTheTriangles) {
+    Mesh indexed = quad();
+    Mesh list = quad();
+    list.indices.clear();
+    // Four vertices without indices are one triangle of vertices 0-2 (below the diagonal).
+    renderer.draw(list, glm::translate(mat4(1.0f), vec3(0, 0, 0)));
+    EXPECT_EQ(gl->readPixel(48, 16), kMagenta);
+    EXPECT_EQ(gl->readPixel(16, 48), kBlack);
+    gl->beginFrame();
+    renderer.draw(indexed, mat4(1.0f));
+    EXPECT_EQ(gl->readPixel(48, 16), kMagenta);
+    EXPECT_EQ(gl->readPixel(16, 48), kMagenta);
+}
+
+TEST_F(MeshRendererTest, ColourTimesTintAndMvpReachThePicture) {
+    Material tinted = material("tinted.dsh", pass("color = vec4(COLOR, 1.0);"));
+    tinted.colour = vec3(0.5f, 1.0f, 1.0f);
+    Mesh mesh = quad();
+    mesh.setMaterialObject(&tinted);
+    renderer.tint = vec3(1.0f, 0.5f, 0.25f);
+    gl->graphics().projectionMatrix = glm::scale(mat4(1.0f), vec3(0.5f));
+    renderer.draw(mesh, mat4(1.0f));
+    expectNear(gl->readPixel(32, 32), {128, 128, 64, 255});
+    EXPECT_EQ(gl->readPixel(4, 4), kBlack);
+}
+
+TEST_F(MeshRendererTest, InterfaceProjectionUsesTheInterfaceArea) {
+    Material yellow = material("ui-area.dsh", pass("color = vec4(1.0, 1.0, 0.0, 1.0);"));
+    // The left half of the 600 x 360 interface area, y down.
+    Mesh mesh = quad(0, 0, 300, 360);
+    mesh.setMaterialObject(&yellow);
+    renderer.setProjection(MeshRenderer::kInterface);
+    renderer.draw(mesh, mat4(1.0f));
+    EXPECT_EQ(gl->readPixel(16, 32), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(gl->readPixel(48, 32), kBlack);
+}
+
+TEST_F(MeshRendererTest, EveryPassDrawsOnceWithItsOwnMode) {
+    const std::string halfWhite = "color = vec4(1.0, 1.0, 1.0, 0.5);";
+    const std::string depthless = "depthless=\"\"";
+    // Depthless, because a second normal pass at the same depth fails GL_LESS.
+    Material three = material("three.dsh", pass(halfWhite, depthless) + pass(halfWhite, depthless) +
+                                               pass(halfWhite, depthless));
+    Mesh mesh = quad();
+    mesh.setMaterialObject(&three);
+    renderer.draw(mesh, mat4(1.0f));
+    // Three blends of half white over black: 1 - 0.5^3 (alpha blends too).
+    expectNear(gl->readPixel(40, 20), {223, 223, 223, 143}, 3);
+
+    // An occluder on the left half in front; then normal, wireframe and depthless passes.
+    gl->beginFrame();
+    Mesh occluder = quad(-1, -1, 0, 1, -0.5f);
+    MeshRenderer occluderRenderer;
+    occluderRenderer.draw(occluder, mat4(1.0f));
+    Material modes = material("modes.dsh", pass(halfWhite) + pass(halfWhite, "wireframe=\"\"") +
+                                               pass(halfWhite, depthless));
+    Mesh behind = quad(-1, -1, 1, 1, 0.5f);
+    behind.setMaterialObject(&modes);
+    renderer.draw(behind, mat4(1.0f));
+    // Right: the normal and the depthless pass; the wireframe lines miss this pixel.
+    expectNear(gl->readPixel(48, 16), {191, 191, 191, 159}, 3);
+    // Left: only the depthless pass gets past the occluder.
+    expectNear(gl->readPixel(16, 48), {255, 128, 255, 191}, 3);
+    EXPECT_EQ(gl->graphics().depthMode, GraphicsContext::kDepthFlat);
+}
+
+TEST_F(MeshRendererTest, APassWithoutProgramDoesNotStopTheOthers) {
+    Shader shader;
+    shader.addPass();
+    shader.passes.push_back(*defaultShader(0).pass(0));
+    Material material;
+    material.setShaderObject(&shader);
+    Mesh mesh = quad();
+    mesh.setMaterialObject(&material);
+    renderer.draw(mesh, mat4(1.0f));
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    EXPECT_EQ(gl->readPixel(32, 20), kMagenta);
+}
+
+TEST_F(MeshRendererTest, OneRendererDrawsDifferentMeshesInTurn) {
+    Mesh left = quad(-1, -1, 0, 1);
+    Mesh right = quad(0, -1, 1, 0);
+    right.indices.push_back(0);  // a different index count, so buffers change size too
+    right.indices.push_back(1);
+    right.indices.push_back(2);
+    for (int i = 0; i < 3; ++i) {
+        gl->beginFrame();
+        renderer.draw(left, mat4(1.0f));
+        renderer.draw(right, mat4(1.0f));
+        EXPECT_EQ(gl->readPixel(16, 40), kMagenta);
+        EXPECT_EQ(gl->readPixel(48, 16), kMagenta);
+        EXPECT_EQ(gl->readPixel(48, 48), kBlack);
+    }
+}
+
+TEST_F(MeshRendererTest, IndicesPastTheVerticesDrawNothing) {
+    Mesh mesh = quad();
+    mesh.indices[4] = 4;
+    renderer.draw(mesh, mat4(1.0f));
+    EXPECT_EQ(gl->readPixel(48, 16), kBlack);
+}
