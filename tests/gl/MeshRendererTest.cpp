@@ -119,3 +119,21 @@ TEST_F(MeshRendererTest, IndicesPastTheVerticesDrawNothing) {
     renderer.draw(mesh, mat4(1.0f));
     EXPECT_EQ(gl->readPixel(48, 16), kBlack);
 }
+
+TEST_F(MeshRendererTest, ScreenMatrixResolutionAndTimeUniforms) {
+    // MSCREEN is the fixed overhead ortho view (x -11..11) times view and model.
+    const std::string text =
+        "<pass><vert>layout(location = 0) in vec3 p; uniform mat4 MSCREEN; void main() { gl_Position = MSCREEN * "
+        "vec4(p, 1.0); }</vert><frag>uniform vec2 RESOLUTION; uniform float TIME; out vec4 color; void main() { "
+        "color = vec4(RESOLUTION.x / 600.0, RESOLUTION.y / 720.0, step(0.001, TIME), 1.0); }</frag></pass>";
+    Material screen = material("screen.dsh", text);
+    ASSERT_NE(screen.shader->pass(0)->locScreen, -1);
+    Mesh mesh = quad(-11, -5.5f, 0, 9.5f, -1);
+    mesh.setMaterialObject(&screen);
+    renderer.draw(mesh, mat4(1.0f));
+    const GraphicsContext& g = gl->graphics();
+    ASSERT_EQ(g.renderWidth, 600u);
+    ASSERT_EQ(g.renderHeight, 360u);
+    EXPECT_EQ(gl->readPixel(16, 32), (Rgba{255, 128, 255, 255}));
+    EXPECT_EQ(gl->readPixel(48, 32), kBlack);
+}

@@ -6,6 +6,7 @@
 #include "support/GlTestContext.h"
 #include "support/TempFiles.h"
 #include <gtest/gtest.h>
+#include <cctype>
 #include <string>
 
 namespace fixtures {
@@ -51,6 +52,13 @@ inline void expectNear(Rgba actual, Rgba expected, int tolerance = 2) {
     EXPECT_TRUE(near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b) &&
                 near(actual.a, expected.a))
         << "got " << actual << ", expected " << expected;
+}
+
+// A test parameter's name for gtest: letters, digits and underscores only.
+inline std::string paramName(std::string text) {
+    for (char& ch : text)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return text;
 }
 
 // Every GL test starts with a cleared target, or skips when there is no GL.

@@ -89,12 +89,7 @@ TEST_P(ShaderFileTest, LoadsWithTheExpectedPassesAndMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShaderFileTest, ::testing::ValuesIn(kFileCases),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return paramName(info.param.file); });
 
 using ShaderTableTest = GlTest;
 

@@ -25,12 +25,8 @@ TEST_P(ShippedShaderTest, CompilesAndLinksEveryPass) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ShippedShaderTest, ::testing::ValuesIn(kShippedShaders), [](const auto& info) {
-    std::string name = info.param;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, ShippedShaderTest, ::testing::ValuesIn(kShippedShaders),
+                         [](const auto& info) { return paramName(info.param); });
 
 // A white 4 x 4 texture with full alpha, written once.
 std::string whiteTexture() {

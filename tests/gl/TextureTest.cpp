@@ -123,12 +123,8 @@ TEST_P(TextureUploadTest, UploadsWithTheRightByteOrder) {
     EXPECT_EQ(gl->readPixel(20, 30), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, TextureUploadTest, ::testing::ValuesIn(kUploadCases), [](const auto& info) {
-    std::string name = info.param.file;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Formats, TextureUploadTest, ::testing::ValuesIn(kUploadCases),
+                         [](const auto& info) { return paramName(info.param.file); });
 
 using TextureTest = GlTest;
 
