@@ -58,7 +58,13 @@ constexpr Atlas kQuad{64, 2};
 // Scrolls: the written sheet fills the top three quarters, the wooden rods the rest.
 constexpr UvRect kScrollSheet{glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.75f)};
 constexpr UvRect kScrollRod{glm::vec2(0.02f, 0.8f), glm::vec2(0.98f, 0.98f)};
-// Whole-picture faces (letters, triangles, puzzle pieces, shadows, switch tops).
+// The interface pictures of the collectables (mats/letter%d.png, mats/tri.png): the
+// envelope and the triangle face, and plain areas of them for the thin sides.
+constexpr UvRect kLetterFace{glm::vec2(0.078f, 0.19f), glm::vec2(0.922f, 0.84f)};
+constexpr UvRect kLetterSide{glm::vec2(0.12f, 0.62f), glm::vec2(0.2f, 0.72f)};
+constexpr UvRect kTriFace{glm::vec2(0.047f, 0.031f), glm::vec2(0.953f, 0.72f)};
+constexpr UvRect kTriSide{glm::vec2(0.05f, 0.77f), glm::vec2(0.95f, 0.83f)};
+// Whole-picture faces (puzzle pieces, shadows, switch tops).
 constexpr UvRect kWhole{glm::vec2(0.0f), glm::vec2(1.0f)};
 // The rim of a whole-picture texture, for the sides of a thin shape.
 constexpr UvRect kEdgeStrip{glm::vec2(0.02f, 0.94f), glm::vec2(0.98f, 0.98f)};

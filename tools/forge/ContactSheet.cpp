@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -48,8 +49,11 @@ const SheetEntry kEntries[] = {
     {"models/chook.iqm", "models/chookbomb.png", "Jump"},
     {"models/blob.iqm", "models/blob.png", "Jump"},
     {"models/bird.iqm", "models/bird.png", "Run"},
-    {"models/blacksmith.iqm", "models/blacksmith2.png", "Die"},
-    {"models/blacksmith.iqm", "models/blacksmith2.png", "Roll"},
+#define CLIP(name) {"models/blacksmith.iqm", "models/blacksmith2.png", name, false, "models/swordsword.iqm", "models/sword.png", 0.3f / 0.34f}
+    CLIP("Idle"), CLIP("Run"), CLIP("PushWalk"), CLIP("StrikeFore"), CLIP("StrikeBack"), CLIP("Talk"),
+    CLIP("Jump"), CLIP("Air"), CLIP("Land"), CLIP("Hit1"), CLIP("Die"), CLIP("BlockVert"), CLIP("Get"),
+    CLIP("Roll"), CLIP("Pose"), CLIP("Wave"),
+#undef CLIP
     {"models/bed.iqm", "mats/bed.png"},
     {"models/bench.iqm", "mats/wooddarkb.png"},
     {"models/plank.iqm", "mats/wooddarkb.png"},
@@ -168,11 +172,17 @@ bool ContactSheet::write(const std::string& path) {
     int count = int(std::size(kEntries));
     int rows = (count + columns - 1) / columns;
     Image sheet(columns * cell, rows * (cell + label), rgb(0x5a5048));
-    auto texture = [&](const char* name) -> const Image* {
-        auto it = textures.find(name ? name : "");
-        return it == textures.end() ? nullptr : it->second;
-    };
     auto full = [&](const char* p) { return (std::filesystem::path(dir) / p).string(); };
+    std::vector<std::unique_ptr<Image>> loaded;  // pictures other tools made
+    auto texture = [&](const char* name) -> const Image* {
+        if (!name)
+            return nullptr;
+        auto it = textures.find(name);
+        if (it != textures.end())
+            return it->second;
+        loaded.push_back(std::make_unique<Image>(Image::loadPng(full(name))));
+        return textures[name] = loaded.back()->width() > 0 ? loaded.back().get() : nullptr;
+    };
     bool complete = true;
     for (int i = 0; i < count; ++i) {
         const SheetEntry& e = kEntries[i];

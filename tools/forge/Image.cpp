@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Rgba rgb(uint32_t hex, uint8_t alpha) {
     return Rgba{uint8_t(hex >> 16), uint8_t(hex >> 8), uint8_t(hex), alpha};
@@ -110,4 +111,17 @@ bool Image::savePng(const std::string& path) const {
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
+}
+
+Image Image::loadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return Image(0, 0);
+    Image img(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&img.data[size_t(y) * img.w], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(img.w) * 4);
+    SDL_FreeSurface(rgba);
+    return img;
 }

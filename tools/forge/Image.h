@@ -34,6 +34,8 @@ public:
     const std::vector<Rgba>& pixels() const { return data; }
 
     bool savePng(const std::string& path) const;
+    // An empty (0 × 0) image when the file can't be read.
+    static Image loadPng(const std::string& path);
 
 private:
     int w, h;

@@ -110,8 +110,7 @@ ModelFile dress() {
     m.setPaint(kSheet.uv(human::kRobeTrim));
     m.prism(vec3(0.0f, -0.02f, 0.0f), 0.63f, 0.6f, 0.12f, 8, kPi / 8, false);
     m.taper(vec3(0, 0.85f, 0), vec2(0.24f, 0.16f), vec2(0.28f, 0.15f), 0.4f);
-    m.setPaint(kSheet.uv(human::kAccent));
-    m.box(vec3(-0.26f, 0.82f, -0.17f), vec3(0.26f, 0.92f, 0.17f));
+    m.box(vec3(-0.27f, 0.8f, -0.18f), vec3(0.27f, 0.9f, 0.18f));  // the sash
     return f;
 }
 
@@ -140,10 +139,11 @@ ModelFile coolerModel() {
     return f;
 }
 
-// Collectables show the whole picture on both faces of a thick shape.
-ModelFile token(const char* path, const char* material, const std::vector<vec2>& outline, float depth) {
+// Collectables show their picture on both faces of a thick shape.
+ModelFile token(const char* path, const char* material, const std::vector<vec2>& outline, float depth,
+                UvRect faces = kWhole, UvRect sides = kEdgeStrip) {
     ModelFile f = model(path, material);
-    f.mesh.extrude(outline, depth, kWhole, kEdgeStrip);
+    f.mesh.extrude(outline, depth, faces, sides);
     return f;
 }
 
@@ -258,8 +258,10 @@ std::vector<ModelFile> itemModels() {
     out.push_back(dress());
     out.push_back(dragonCoin());
     out.push_back(coolerModel());
-    out.push_back(token("models/letter.iqm", "mats/letter1.png", {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.8f, 1.1f}, {-0.8f, 1.1f}}, 0.1f));
-    out.push_back(token("models/tri.iqm", "mats/tri.png", {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.0f, 1.4f}}, 0.25f));
+    out.push_back(token("models/letter.iqm", "mats/letter1.png", {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.8f, 1.2f}, {-0.8f, 1.2f}},
+                        0.1f, kLetterFace, kLetterSide));
+    out.push_back(token("models/tri.iqm", "mats/tri.png", {{-0.8f, 0.0f}, {0.8f, 0.0f}, {0.0f, 1.4f}}, 0.25f, kTriFace,
+                        kTriSide));
     out.push_back(token("models/puzzle.iqm", "mats/puzzle.png", puzzleOutline(), 0.2f));
     out.push_back(fireball());
     out.push_back(bolt());

@@ -90,7 +90,7 @@ Image ice() {
 }
 
 Image electric() {
-    Image img(32, 32, rgb(kBlue));
+    Image img(32, 32, rgb(kSky));
     for (int band = 0; band < 3; ++band) {
         int x = 4 + band * 10;
         for (int y = 0; y < 32; y += 4) {
@@ -102,8 +102,8 @@ Image electric() {
     }
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (img.get(x, y).r == rgb(kBlue).r && hashNoise(x, y, 62) > 0.85f)
-                img.set(x, y, hashNoise(x, y, 63) > 0.5f ? rgb(kYellow) : rgb(kSky));
+            if (img.get(x, y).r == rgb(kSky).r && hashNoise(x, y, 62) > 0.8f)
+                img.set(x, y, hashNoise(x, y, 63) > 0.5f ? rgb(kYellow) : rgb(kBlue));
     return img;
 }
 
@@ -178,8 +178,8 @@ Image shadowMask(bool round) {
         for (int x = 0; x < 32; ++x) {
             float dx = std::fabs(x + 0.5f - 16.0f) / 16.0f, dy = std::fabs(y + 0.5f - 16.0f) / 16.0f;
             float d = round ? std::sqrt(dx * dx + dy * dy) : std::pow(std::pow(dx, 6.0f) + std::pow(dy, 6.0f), 1.0f / 6.0f);
-            float a = d < 0.55f ? 0.6f : d < 0.75f ? 0.42f : d < 0.92f ? 0.2f : 0.0f;
-            img.set(x, y, Rgba{20, 12, 16, uint8_t(a * 255.0f)});
+            float a = d < 0.55f ? 1.0f : d < 0.75f ? 0.7f : d < 0.92f ? 0.35f : 0.0f;
+            img.set(x, y, Rgba{255, 255, 255, uint8_t(a * 255.0f)});  // white: full shadow where opaque
         }
     return img;
 }
