@@ -15,6 +15,10 @@ constexpr float kHitCooldown = 0.2f;
 constexpr float kThudCooldown = 0.07f;
 constexpr uint8_t kHideValue = 1;
 
+void shakeCamera(float amount) {
+    if (Camera* camera = Camera::active()) camera->shake(amount);
+}
+
 float lengthSq(vec3 v) { return glm::dot(v, v); }
 
 vec3 lerpClamped(vec3 a, vec3 b, float t) {
@@ -132,14 +136,14 @@ void MapEntity::playHitSound(vec3) {
     if (soundCooldown > 0.0f) return;
     SoundSystem::get().playSoundAt(hitSounds.pickRandom(), position, 0.35f * hitVolume);
     soundCooldown = kHitCooldown;
-    Camera::active()->shake(0.2f);
+    shakeCamera(0.2f);
 }
 
 void MapEntity::thud() {
     if (soundCooldown > 0.0f) return;
     uint8_t mixed = SoundSystem::get().playSoundAt(thudSounds.pickRandom(), position, 0.5f);
     float v = float(mixed) / 255.0f;
-    Camera::active()->shake(0.4f * v);
+    shakeCamera(0.4f * v);
     soundCooldown = kThudCooldown;
 }
 

@@ -45,6 +45,7 @@ protected:
         walker.map = &map;
     }
     void TearDown() override {
+        SoundSystem::get().setDisabled(false);
         setBasePath("");
         reloadEnvironments();
     }
