@@ -278,6 +278,18 @@ BodyPaint humanPaint() {
 
 namespace {
 
+// A round brim, a crown narrowing (or widening) from `crownBottom` to `crownTop`, a band.
+void brimmedHat(MeshBuilder& m, const BodyPaint& c, float top, float brim, float crownBottom, float crownTop,
+                float crownHeight) {
+    const float turn = 0.39f;  // flat sides face front and back
+    m.setPaint(c.hat);
+    m.prism(vec3(0, top - 0.15f, 0), brim + 0.05f, brim - 0.05f, 0.1f, 8, turn);
+    m.prism(vec3(0, top - 0.1f, 0), crownBottom, crownTop, crownHeight, 8, turn);
+    m.setPaint(c.hatTrim);
+    float band = crownBottom + 0.02f;
+    m.prism(vec3(0, top - 0.05f, 0), band, band - 0.02f * (crownBottom > crownTop ? 1.0f : -1.0f), 0.16f, 8, turn, false);
+}
+
 void buildHat(MeshBuilder& m, const HumanStyle& st, const BodyPaint& c, float top, float hx, float hz) {
     switch (st.hat) {
     case Hat::None:
@@ -299,11 +311,7 @@ void buildHat(MeshBuilder& m, const HumanStyle& st, const BodyPaint& c, float to
                 vec2(0.0f, 0.12f));
         break;
     case Hat::Straw:
-        m.setPaint(c.hat);
-        m.prism(vec3(0, top - 0.15f, 0), 1.15f, 1.05f, 0.1f, 8, 0.39f);
-        m.prism(vec3(0, top - 0.1f, 0), 0.62f, 0.5f, 0.5f, 8, 0.39f);
-        m.setPaint(c.hatTrim);
-        m.prism(vec3(0, top - 0.05f, 0), 0.64f, 0.62f, 0.14f, 8, 0.39f, false);
+        brimmedHat(m, c, top, 1.1f, 0.62f, 0.5f, 0.5f);
         break;
     case Hat::Wizard:
         m.setPaint(c.hat);
@@ -336,11 +344,7 @@ void buildHat(MeshBuilder& m, const HumanStyle& st, const BodyPaint& c, float to
         m.ball(vec3(0.0f, top - 0.65f, -hz - 0.15f), vec3(0.22f), 3, 5);
         break;
     case Hat::Tall:
-        m.setPaint(c.hat);
-        m.prism(vec3(0, top - 0.12f, 0), 0.95f, 0.9f, 0.08f, 8, 0.39f);
-        m.prism(vec3(0, top - 0.1f, 0), 0.55f, 0.6f, 1.1f, 8, 0.39f);
-        m.setPaint(c.hatTrim);
-        m.prism(vec3(0, top + 0.05f, 0), 0.57f, 0.58f, 0.2f, 8, 0.39f, false);
+        brimmedHat(m, c, top, 0.92f, 0.55f, 0.6f, 1.1f);
         break;
     case Hat::Beret:
         m.setPaint(c.hat);
