@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "flow/Progress.h"
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
 
 namespace {
@@ -37,6 +38,11 @@ void TileMap::onAdded() {
     if (!scene) return;
     for (MapObject& o : data.objects)
         if (isAlive(o.entity) && o.entity->scene != scene) scene->add(o.entity);
+}
+
+void TileMap::render() {
+    mat4 model = glm::translate(mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(mat4(1.0f), scale);
+    terrain.draw(model);
 }
 
 TileMap::Cell TileMap::cellAt(vec3 p) const {

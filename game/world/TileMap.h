@@ -1,6 +1,7 @@
 #pragma once
 #include "MapData.h"
 #include "TerrainLayer.h"
+#include "TerrainMeshes.h"
 #include "scene/Entity.h"
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ public:
     TileMap();
     ~TileMap() override;
     void onAdded() override;
+    void render() override;
 
     // Ground queries.
     Cell cellAt(vec3 position) const;
@@ -66,6 +68,7 @@ public:
     void clear();
 
     MapData data;
+    TerrainMeshes terrain;
     uint8_t flags[kFlagSlots] = {};
     bool clearedLatch = false;
 

@@ -85,13 +85,16 @@ void TileMap::stepBuild() {
     pending.reset();
     const Environment* env = findEnvironment(data.environment);
     if (data.border == MapData::kBorderFromEnvironment) data.border = env ? env->border : kDefaultBorder;
-    (void)env;  // TERRAIN applyEnvironment
+    terrain.applyEnvironment(env);
     logMessage("Loading additional layers...\n");
+    terrain.applyOverrides(data.layerOverrides);
     size_t last = data.tiles.empty() ? 0 : data.tiles.size() - 1;
     logMessage("Building tiles %i to %i...\n", 0, int(last));
+    terrain.build(*this);
     logMessage("Tiles built\n");
     if (data.border) {
         logMessage("Building border...\n");
+        terrain.buildBorder(*this);
     }
     setPhase(kCreate);
 }
@@ -168,6 +171,7 @@ void TileMap::stepNotify() {
 
 void TileMap::clear() {
     logMessage("Clearing meshes...\n");
+    terrain.clear();
     logMessage("Clearing entities...\n");
     for (size_t i = data.objects.size(); i-- > 0;) {
         MapEntity* e = data.objects[i].entity;
