@@ -74,15 +74,19 @@ TEST_F(ShippedLookTest, InterfaceShadersMultiplyTheVertexColour) {
     }
 }
 
-TEST_F(ShippedLookTest, ShadowsDarkenSoftly) {
+TEST_F(ShippedLookTest, ShadowsDarkenSoftlyThroughTheirMask) {
     gl->beginFrame({200, 200, 200, 255});
-    MaterialHandle material = getMaterial(whiteTexture().c_str(), "shaders/shadow.dsh");
+    MaterialHandle material = getMaterial("mats/smask-circ.png", "shaders/shadow.dsh");
+    ASSERT_NE(material.instance->textureId(), 0u);
     Mesh mesh = quad();
     mesh.setMaterial(material);
     MeshRenderer renderer;
     renderer.draw(mesh, mat4(1.0f));
-    Rgba shaded = gl->readPixel(32, 32);
-    EXPECT_LT(shaded.r, 160);
-    EXPECT_GT(shaded.r, 60);
+    Rgba centre = gl->readPixel(32, 32);
+    Rgba between = gl->readPixel(32, 50);
+    EXPECT_LT(centre.r, 160);
+    EXPECT_GT(centre.r, 60);
+    EXPECT_LT(centre.r, between.r);
+    EXPECT_EQ(gl->readPixel(0, 0).r, 200);
 }
 }  // namespace
