@@ -11,7 +11,6 @@ namespace {
 std::atomic<ModMusicPlayer*> servedPlayer{nullptr};
 
 constexpr uint32_t kFrameBytes = 4;  // 16-bit stereo
-constexpr uint8_t kEndOfSong = 255;
 
 bool gameRunning() {
     Game* game = Game::instance();
@@ -44,17 +43,6 @@ ModMusicPlayer::~ModMusicPlayer() {
 void ModMusicPlayer::serve(ModMusicPlayer* player) { servedPlayer.store(player); }
 
 ModMusicPlayer* ModMusicPlayer::served() { return servedPlayer.load(); }
-
-uint16_t ModMusicPlayer::moduleOrderCount(const uint8_t* data, size_t size) {
-    constexpr size_t kHeaderSize = 0xC0;
-    if (!data || size < kHeaderSize || memcmp(data, "IMPM", 4) != 0) return 0;
-    size_t listed = size_t(data[0x20]) | size_t(data[0x21]) << 8;
-    size_t available = size - kHeaderSize;
-    if (listed > available) listed = available;
-    uint16_t count = 0;
-    while (count < listed && data[kHeaderSize + count] != kEndOfSong) ++count;
-    return count;
-}
 
 MusicModule* ModMusicPlayer::findModule(uint16_t id) const {
     for (const auto& m : modules)
@@ -108,7 +96,7 @@ MusicModule* ModMusicPlayer::loadModule(const char* path) {
     module->id = id;
     module->obtainedSpec = obtainedSpec;
     module->device = device;
-    module->orderCount = moduleOrderCount(data.data(), data.size());
+    module->orderCount = MusicModule::readOrderCount(data.data(), data.size());
     {
         // libmodplug's mixer settings are global: loading must not overlap rendering.
         AudioDeviceLock lock(device);

@@ -42,8 +42,6 @@ public:
     static void serve(ModMusicPlayer* player);
     static ModMusicPlayer* served();
     static void audioCallback(void* userdata, Uint8* stream, int len);
-    // Number of orders before the end marker of an Impulse Tracker file; 0 for other data.
-    static uint16_t moduleOrderCount(const uint8_t* data, size_t size);
 
     MusicSlot slots[2];
     uint8_t playing = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 #include <libmodplug/modplug.h>
 
@@ -21,4 +22,7 @@ struct MusicModule {
     uint32_t volume = kDefaultVolume;
     // Orders in the file's order list when the format tells (IT), else 0: unknown.
     uint16_t orderCount = 0;
+
+    // Orders before the end marker of Impulse Tracker data; 0 for other data.
+    static uint16_t readOrderCount(const uint8_t* data, size_t size);
 };

@@ -1,8 +1,8 @@
 #include "MusicPlayer.h"
+#include "MusicCueFile.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
-#include <tinyxml2.h>
 
 MusicPlayer& MusicPlayer::get() {
     static MusicPlayer instance;
@@ -27,27 +27,16 @@ void MusicPlayer::loadCues(const char* path) {
 }
 
 void MusicPlayer::readCues(const char* text, size_t size, const char* path) {
-    tinyxml2::XMLDocument doc;
-    if (!text || size == 0 || doc.Parse(text, size) != tinyxml2::XML_SUCCESS) {
-        logMessage("Couldn't load music cues from %s\n", path);
-        return;
-    }
-    tinyxml2::XMLElement* root = doc.FirstChildElement("music");
-    if (!root) {
-        logMessage("Couldn't find valid cue  s in file %s\n", path);
-        return;
-    }
-    defaultVolume = uint16_t(root->UnsignedAttribute("volume", kDefaultCueVolume));
-    for (tinyxml2::XMLElement* e = root->FirstChildElement("cue"); e; e = e->NextSiblingElement()) {
-        MusicModule* module = loadModule(e->Attribute("file"));
+    MusicCueFile file;
+    if (!file.parse(text, size, path)) return;
+    defaultVolume = file.defaultVolume;
+    for (const MusicCueFile::Entry& entry : file.entries) {
+        // A cue whose module cannot be read is left out.
+        MusicModule* module = loadModule(entry.file.c_str());
         if (!module) continue;
-        module->volume = e->UnsignedAttribute("volume", defaultVolume);
-        MusicCue cue;
-        cue.name = nameHash(e->Attribute("save"));
+        module->volume = entry.volume;
+        MusicCue cue = entry.cue;
         cue.moduleId = module->id;
-        cue.persistent = e->IntAttribute("persistant", 0) >= 1 ? 1 : 0;
-        cue.environment = nameHash(e->Attribute("env"));
-        cue.readOrders(e->Attribute("music"));
         cues.push_back(cue);
     }
 }

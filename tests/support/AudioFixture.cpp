@@ -1,4 +1,5 @@
 #include "support/AudioFixture.h"
+#include "ItWriter.h"
 #include "WavWriter.h"
 #include "core/Files.h"
 #include <cmath>
@@ -43,6 +44,29 @@ void AudioFixtureFolder::writeBytes(const std::string& name, const std::vector<u
 void AudioFixtureFolder::writeText(const std::string& name, const std::string& text) const {
     std::ofstream out(folder + "/" + name, std::ios::binary);
     out << text;
+}
+
+void AudioFixtureFolder::writeModule(const std::string& name, int patternCount, int rows) const {
+    it::Module m;
+    m.title = "fixture";
+    m.channelCount = 1;
+    m.channelPan[0] = 32;
+    it::Sample tone;
+    tone.name = "tone";
+    // 100 whole cycles of a 441 Hz sine: loops without a seam.
+    tone.data.resize(10000);
+    for (size_t i = 0; i < tone.data.size(); ++i)
+        tone.data[i] = int16_t(16000.0 * std::sin(2.0 * M_PI * 441.0 * double(i) / 44100.0));
+    tone.loop = true;
+    tone.loopEnd = uint32_t(tone.data.size());
+    m.samples.push_back(tone);
+    for (int p = 0; p < patternCount; ++p) {
+        it::Pattern pattern(rows, 1);
+        pattern.at(0, 0) = {int16_t(60 + p), 1, 64, 0, 0};
+        m.patterns.push_back(pattern);
+        m.orders.push_back(uint8_t(p));
+    }
+    ASSERT_TRUE(it::write(folder + "/" + name, m));
 }
 
 std::vector<int16_t> readSamples(const std::string& path) {

@@ -13,6 +13,9 @@ public:
     void writeTone(const std::string& name, float seconds) const;
     void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) const;
     void writeText(const std::string& name, const std::string& text) const;
+    // An Impulse Tracker module of patternCount orders (order i plays pattern i), each
+    // pattern rows long at speed 6, tempo 125, with a held tone starting on every order.
+    void writeModule(const std::string& name, int patternCount, int rows) const;
 
 private:
     std::string folder;
