@@ -14,3 +14,8 @@ const T* findByName(const std::vector<T>& items, const char* name) {
 const AnimationInfo* ModelReader::findAnimation(const char* name) const { return findByName(animations, name); }
 
 const JointPose* ModelReader::findJoint(const char* name) const { return findByName(joints, name); }
+
+CacheMap<ModelReader>& modelReaderCache() {
+    static CacheMap<ModelReader> cache;
+    return cache;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "AnimationInfo.h"
+#include "CacheMap.h"
 #include "JointPose.h"
 #include <cstdint>
 #include <vector>
@@ -29,3 +30,6 @@ public:
     std::vector<JointPose> joints;
     float unitScale = 1.0f;
 };
+
+// The process-wide readers, keyed by the pair of file names they were loaded from.
+CacheMap<ModelReader>& modelReaderCache();

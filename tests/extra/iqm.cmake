@@ -2,3 +2,8 @@
 if(TARGET testsupport AND TARGET iqmwriter)
   target_link_libraries(testsupport PUBLIC iqmwriter)
 endif()
+
+# The inspector is run by the unit tests on written fixtures.
+if(TARGET unit_tests AND TARGET iqminfo)
+  add_dependencies(unit_tests iqminfo)
+endif()

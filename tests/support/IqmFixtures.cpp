@@ -106,6 +106,7 @@ iqm::IqmModel skinnedStrip(int vertices, int joints, int frames) {
         model.frames.push_back(pose);
     }
     model.animations.push_back({"Bend", 0, uint32_t(frames), 30.0f, true});
+    model.animations.push_back({"Sway", uint32_t(frames / 2), uint32_t(frames - frames / 2), 30.0f, true});
     return model;
 }
 

@@ -19,7 +19,8 @@ iqm::IqmModel twoJointAnimations();
 // One joint, 30 frames; in file frame f the joint sits at (f, 0, 0), so a vertex at the
 // origin shows which frame is posed. "Hold" = frames 0..9, "Cycle" = frames 20..29.
 iqm::IqmModel frameCounterModel();
-// A strip of quads bent over a chain of joints, each vertex shared by two joints.
+// A strip of quads bent over a chain of joints, each vertex shared by two joints;
+// animations "Bend" (every frame) and "Sway" (the second half).
 iqm::IqmModel skinnedStrip(int vertices, int joints, int frames);
 
 std::vector<uint8_t> encode(const iqm::IqmModel& model);
