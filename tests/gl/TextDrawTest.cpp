@@ -246,7 +246,7 @@ TEST_F(InterfaceDraw, EveryBakedFontWritesALineOfText) {
         box.setFont(lines[i].font);
         ASSERT_TRUE(box.font.valid()) << lines[i].font;
         box.setTextSize(lines[i].size);
-        box.setText("Orvath of Velmire 0123 quick!");
+        box.setText("Orvath of Velmire, 0123!");
         box.position = {20, y, 0};
         box.onAdded();
         box.render();
@@ -259,7 +259,9 @@ TEST_F(InterfaceDraw, EveryBakedFontWritesALineOfText) {
         Textbox& box = boxes[i];
         vec2 size = box.blockSize();
         const int x0 = int(box.position.x), y0 = int(box.position.y);
-        const int x1 = int(box.position.x + size.x) + 2, y1 = int(box.position.y + size.y) + 2;
+        // Descenders reach below the block, which is one text size high.
+        const int x1 = std::min(kW, int(box.position.x + size.x) + 2);
+        const int y1 = std::min(kH, int(box.position.y + size.y * 1.5f) + 2);
         int ink = 0, gaps = 0;
         bool lastColumnInked = false;
         for (int x = x0; x < x1; ++x) {
@@ -273,8 +275,9 @@ TEST_F(InterfaceDraw, EveryBakedFontWritesALineOfText) {
             lastColumnInked = columnInked;
         }
         EXPECT_GT(ink, int(size.x * size.y * 0.05f)) << lines[i].font;
-        // Three blanks and most letter pairs leave a clear column.
+        // The blanks and most letter pairs leave a clear column.
         EXPECT_GE(gaps, 8) << lines[i].font;
+        EXPECT_LT(x1, kW) << lines[i].font << " runs off the target";
         for (int yy = y0; yy < y1; ++yy) inkRows[yy] = 1;
     }
     for (int yy = 0; yy < kH; ++yy) {
