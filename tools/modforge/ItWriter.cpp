@@ -19,7 +19,9 @@ public:
     void text(const std::string& s, size_t size) {
         for (size_t i = 0; i < size; ++i) u8(i + 1 < size && i < s.size() ? uint8_t(s[i]) : 0);
     }
-    void tag(const char* t) { out.insert(out.end(), t, t + 4); }
+    void tag(const char* t) {
+        for (int i = 0; i < 4; ++i) u8(uint8_t(t[i]));
+    }
     void patch32(size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) out[at + size_t(i)] = uint8_t(v >> (8 * i));
     }
