@@ -48,6 +48,11 @@ protected:
         gl->beginFrame();
     }
 
+    void clear() {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
     // Row 0 is the top of the interface.
     std::vector<Rgba> pixels() {
         std::vector<Rgba> raw(size_t(kW) * kH);
@@ -134,6 +139,33 @@ TEST_F(InterfaceDraw, TextIsTintedByItsColour) {
         if (lit(p)) (p.g < 10 && p.b < 10 ? red : other)++;
     EXPECT_GT(red, 0);
     EXPECT_EQ(other, 0);
+}
+
+TEST_F(InterfaceDraw, WavinessBendsOnlyItsOwnDraw) {
+    auto textbox = [](Textbox& box, float waviness) {
+        box.setFont("fonts/body2");
+        box.setTextSize(18);
+        box.setText("A wavy line of text that runs across");
+        box.position = {20, 100, 0};
+        box.setWaviness(waviness);
+        box.onAdded();
+    };
+    Textbox flat, wavy;
+    textbox(flat, 0.0f);
+    textbox(wavy, 12.0f);
+    ASSERT_NE(flat.wavinessLocation, -1);
+    flat.render();
+    std::vector<Rgba> before = pixels();
+    clear();
+    wavy.render();
+    EXPECT_NE(pixels(), before);
+    // Other meshes drawn with the text shader stay flat.
+    GLfloat after = -1.0f;
+    glGetUniformfv(wavy.font.instance->material.instance->shader->program(0), wavy.wavinessLocation, &after);
+    EXPECT_EQ(after, 0.0f);
+    clear();
+    flat.render();
+    EXPECT_EQ(pixels(), before);
 }
 
 TEST_F(InterfaceDraw, MissingFontGivesItsMessagesAndNothingIsDrawn) {
