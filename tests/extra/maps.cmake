@@ -1,0 +1,19 @@
+# Every shipped map loads through the real loader and draws: mapview writes one frame.
+# Where Tiled's own reader is installed, it must accept the file too.
+file(GLOB shipped_maps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/*.tmx)
+find_program(ORVATH_TMXRASTERIZER tmxrasterizer)
+foreach(map IN LISTS shipped_maps)
+  get_filename_component(stem ${map} NAME_WE)
+  add_test(NAME mapview_${stem}
+    COMMAND $<TARGET_FILE:mapview> ${stem} --shot ${CMAKE_BINARY_DIR}/tests/mapview_${stem}.png
+    WORKING_DIRECTORY ${ORVATH_BIN_DIR})
+  set_tests_properties(mapview_${stem} PROPERTIES LABELS gl TIMEOUT 120)
+  if(ORVATH_TMXRASTERIZER)
+    add_test(NAME tiled_reads_${stem}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        ${ORVATH_TMXRASTERIZER} ${map} ${CMAKE_BINARY_DIR}/tests/tiled_${stem}.png)
+    set_tests_properties(tiled_reads_${stem} PROPERTIES LABELS unit TIMEOUT 60)
+  endif()
+endforeach()
+add_test(NAME mapview_missing_map_fails COMMAND $<TARGET_FILE:mapview> no_such_map --shot ${CMAKE_BINARY_DIR}/tests/none.png)
+set_tests_properties(mapview_missing_map_fails PROPERTIES LABELS gl WILL_FAIL TRUE TIMEOUT 60)

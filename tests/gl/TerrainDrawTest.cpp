@@ -1,0 +1,62 @@
+#include "support/GlTestContext.h"
+#include "core/Log.h"
+#include "core/NameHash.h"
+#include "world/Environment.h"
+#include "world/TileMap.h"
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+using Rgba = GlTestContext::Rgba;
+constexpr Rgba kSky{0, 0, 255, 255};
+
+bool greenish(Rgba p) { return p.g > p.r && p.g > p.b; }
+bool brownish(Rgba p) { return p.r > p.g && p.r > p.b; }
+
+// 3 x 3 cells of grassland: level 1 (dirt) around one raised level-3 (grass) cell.
+class TerrainDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gl = GlTestContext::get();
+        if (!gl) GTEST_SKIP() << "no GL context";
+        reloadEnvironments();
+        testing::internal::CaptureStdout();
+        map.data.width = map.data.height = 3;
+        map.data.tiles.assign(9, MapTile{1, 1, 1});
+        map.data.tiles[4] = {1, 3, 3};
+        map.terrain.applyEnvironment(findEnvironment(nameHash("grassland")));
+        map.terrain.build(map);
+        testing::internal::GetCapturedStdout();
+    }
+    void draw(const mat4& view, const mat4& projection) {
+        gl->beginFrame(kSky);
+        gl->graphics().viewMatrix = view;
+        gl->graphics().projectionMatrix = projection;
+        map.render();
+    }
+    GlTestContext* gl = nullptr;
+    TileMap map;
+};
+}  // namespace
+
+TEST_F(TerrainDrawTest, SurfacesWhereTheTilesSay) {
+    // Straight down on the map: x right, z down the picture; 6 units across.
+    mat4 view = glm::lookAt(vec3(2, 10, 2), vec3(2, 0, 2), vec3(0, 0, -1));
+    draw(view, glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 20.0f));
+    const int mid = GlTestContext::kWidth / 2, edge = 4;
+    EXPECT_TRUE(greenish(gl->readPixel(mid, mid))) << gl->readPixel(mid, mid);   // the raised grass cell
+    EXPECT_TRUE(brownish(gl->readPixel(edge, edge))) << gl->readPixel(edge, edge);  // dirt around it
+    EXPECT_TRUE(brownish(gl->readPixel(GlTestContext::kWidth - edge, mid))) << gl->readPixel(GlTestContext::kWidth - edge, mid);
+}
+
+TEST_F(TerrainDrawTest, WallsStandAtTheStep) {
+    // From the south at ground height, looking north: the raised cell's south wall
+    // fills the middle between heights 0 and 1.5; beside it the sky shows.
+    mat4 view = glm::lookAt(vec3(2, 0.75f, 12), vec3(2, 0.75f, 0), vec3(0, 1, 0));
+    draw(view, glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 30.0f));
+    const int mid = GlTestContext::kWidth / 2;
+    Rgba wall = gl->readPixel(mid, mid);
+    EXPECT_NE(wall, kSky);
+    EXPECT_EQ(gl->readPixel(4, mid + 4), kSky) << "nothing stands beside the raised cell";
+    EXPECT_EQ(gl->readPixel(mid, GlTestContext::kHeight - 3), kSky) << "nothing above the wall";
+}
