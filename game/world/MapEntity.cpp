@@ -1,6 +1,7 @@
 #include "MapEntity.h"
 #include "Environment.h"
 #include "MapData.h"
+#include "Shadow.h"
 #include "TileMap.h"
 #include "audio/SoundSystem.h"
 #include "render/Camera.h"
@@ -34,7 +35,8 @@ MapObject& noMapObject() {
     return none;
 }
 
-MapEntity::MapEntity(int32_t classId) : classId(classId), mapObject(&noMapObject()) {}
+MapEntity::MapEntity(int32_t classId)
+    : classId(classId), shadow(std::make_unique<Shadow>(this)), mapObject(&noMapObject()) {}
 
 MapEntity::~MapEntity() = default;
 
@@ -57,7 +59,9 @@ void MapEntity::start() {
     if (!spawnSet) setSpawn(position);
 }
 
-void MapEntity::render() {}
+void MapEntity::render() {
+    if (isDrawable(this) && visible && shadowSize > 0.001f) shadow->draw(shadowSize);
+}
 
 void MapEntity::detach() {
     if (mapObject && mapObject->entity == this) mapObject->entity = nullptr;

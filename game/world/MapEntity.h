@@ -3,7 +3,9 @@
 #include "audio/NamePool.h"
 #include "scene/Entity.h"
 #include <cstdint>
+#include <memory>
 
+class Shadow;
 class TileMap;
 struct MapObject;
 struct TerrainLayer;
@@ -81,6 +83,7 @@ public:
     uint8_t levelUnder = 0;
     const TerrainLayer* layerUnder = nullptr;
     float shadowSize = 0.0f;
+    std::unique_ptr<Shadow> shadow;
     float soundCooldown = 0.2f;
     float hitVolume = 1.0f;
     NamePool hitSounds{"sfx/hit%d.wav", 3};
