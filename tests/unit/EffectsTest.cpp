@@ -101,7 +101,9 @@ TEST_F(EffectsTest, AFireballStopsAtAWallAndLeavesAnExplosionThere) {
     EXPECT_LT(ball->position.x, 13.5f) << "it stops at the wall's face";
     ASSERT_EQ(fired<FXExplosion>(hero), 1);
     for (FXEntity* fx : EffectPool::get().effects) {
-        if (dynamic_cast<FXExplosion*>(fx) && fx->source() == hero) EXPECT_EQ(fx->position, ball->position);
+        if (dynamic_cast<FXExplosion*>(fx) && fx->source() == hero) {
+            EXPECT_EQ(fx->position, ball->position);
+        }
     }
 }
 
