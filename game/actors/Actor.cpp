@@ -50,7 +50,7 @@ void Actor::start() {
             if (commands[i].code == MapCommand::kDead && map->hasFlag(commands[i].argument)) die();
     }
     if (alive()) {
-        model.playFrom(anims[kIdle], 0.0f);
+        restartAnim(kIdle);
         setCollider(4, vec3(0.0f), vec3(0.0f));
     }
     if (staysDead && map && map->hasFlag(mapObject->id)) die();

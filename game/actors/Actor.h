@@ -139,7 +139,9 @@ private:
     void advanceModel(float dt);
     void stepFootsteps();
     void dropLoot();
-    void restartAnim(uint8_t index, float speed);
+    // Both play nothing for an animation the model lacks; a negative speed keeps the speed.
+    void restartAnim(uint8_t index, float speed = -1.0f);
+    void fadeToAnim(uint8_t index, float blendTime, float speed);
     bool alive() const { return health > 0; }
 
     // The weapon joint as this actor's last pose left it: models that share a file

@@ -64,7 +64,7 @@ void Actor::onCollide(Entity* other) {
     MapEntity* obstacle = static_cast<MapEntity*>(other);
     if (!isSolidType(obstacle->classId) || isGameMode(1) || obstacle->position.y <= position.y - 0.3f) return;
     // A roll into something solid stops short with a bump.
-    model.playFrom(anims[kHit1], 0.0f);
+    restartAnim(kHit1);
     obstacle->bumpFrom(this);
     rollTimer = 0.0f;
     controlFactor = 0.0f;

@@ -53,14 +53,14 @@ void Actor::loadModel() {
 
 void Actor::playAnim(uint8_t index, float lock, float speed) {
     if (!alive()) return;
-    model.playFrom(anim(index), 0.0f, speed);
+    restartAnim(index, speed);
     actionLock = lock;
     animHold = 0.0f;
 }
 
 void Actor::blendAnim(uint8_t index, float blendTime, float lock, float speed) {
     if (!alive()) return;
-    model.play(anim(index), blendTime, speed);
+    fadeToAnim(index, blendTime, speed);
     actionLock = lock;
     animHold = 0.0f;
 }
@@ -68,13 +68,21 @@ void Actor::blendAnim(uint8_t index, float blendTime, float lock, float speed) {
 void Actor::holdAnim(uint8_t index, float startFrame, float hold) {
     if (!alive()) return;
     // The clock counts frames in 30ths of a second.
-    model.playFrom(anim(index), startFrame / 30.0f);
+    if (anim(index)) model.playFrom(anim(index), startFrame / 30.0f);
     animHold = actionLock = hold;
     advanceModel(0.0f);
 }
 
 void Actor::restartAnim(uint8_t index, float speed) {
-    if (anim(index)) model.playFrom(anim(index), 0.0f, speed);
+    if (!anim(index)) return;
+    if (speed < 0.0f)
+        model.playFrom(anim(index), 0.0f);
+    else
+        model.playFrom(anim(index), 0.0f, speed);
+}
+
+void Actor::fadeToAnim(uint8_t index, float blendTime, float speed) {
+    if (anim(index)) model.play(anim(index), blendTime, speed);
 }
 
 void Actor::advanceModel(float dt) {
@@ -94,9 +102,9 @@ void Actor::afterMove(float dt) {
     } else if (alive()) {
         if (moving) {
             bool sliding = glm::dot(slideVelocity, slideVelocity) > 0.01f;
-            model.play(anims[kRun], 0.05f, glm::length(moveVelocity) * 0.017f * (sliding ? 1600.0f : 400.0f));
+            fadeToAnim(kRun, 0.05f, glm::length(moveVelocity) * 0.017f * (sliding ? 1600.0f : 400.0f));
         } else {
-            model.play(anims[kIdle], 0.1f, 15.0f);
+            fadeToAnim(kIdle, 0.1f, 15.0f);
         }
         if (strikeQueued) strike();
     }

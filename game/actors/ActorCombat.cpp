@@ -34,7 +34,7 @@ bool Actor::takeHit(Entity* source, float amount, float force) {
     knockFrom(source, force);
     uint8_t volume = playSound(kVoiceHurt);
     Camera::shakeActive(1.5f * float(volume) / 255.0f);
-    model.playFrom(anims[kHit1] ? anims[kHit1] : anims[kIdle], 0.0f);
+    restartAnim(anims[kHit1] ? kHit1 : kIdle);
     uint8_t damage = uint8_t(std::clamp(amount, 0.0f, 255.0f));
     if (health > damage) {
         health = uint8_t(health - damage);
