@@ -16,6 +16,6 @@ const AnimationInfo* ModelReader::findAnimation(const char* name) const { return
 const JointPose* ModelReader::findJoint(const char* name) const { return findByName(joints, name); }
 
 CacheMap<ModelReader>& modelReaderCache() {
-    static CacheMap<ModelReader> cache;
+    static CacheMap<ModelReader> cache(true);
     return cache;
 }

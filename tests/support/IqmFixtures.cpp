@@ -122,7 +122,10 @@ std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes
     FILE* out = std::fopen(path.c_str(), "wb");
     EXPECT_NE(out, nullptr) << path;
     if (!out) return path;
-    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    // An empty fixture writes nothing: fwrite may not be handed its null data.
+    if (!bytes.empty()) {
+        EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    }
     std::fclose(out);
     return path;
 }
