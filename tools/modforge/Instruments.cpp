@@ -299,6 +299,13 @@ size_t risingZero(const Buffer& b) {
     return 0;
 }
 
+// Chip samples start from silence: a few samples of ramp keep the first edge soft.
+it::Sample softStart(it::Sample s) {
+    size_t ramp = std::min<size_t>(s.data.size(), 24);
+    for (size_t i = 0; i < ramp; ++i) s.data[i] = int16_t(float(s.data[i]) * float(i) / float(ramp));
+    return s;
+}
+
 struct ChipTone {
     std::vector<float> duties;  // mixed waveforms, 0 = triangle
     std::vector<int> detune;
@@ -323,10 +330,10 @@ it::Sample chipMelodic(const char* name, const ChipTone& c, float peak) {
         float t = float(i) / kRate;
         b[i] *= i >= loopStart && sustain > 0.0f ? sustain : chipLevel(t, c.rate, sustain);
     }
-    if (sustain > 0.0f) return looped(name, std::move(b), loopStart, peak);
+    if (sustain > 0.0f) return softStart(looped(name, std::move(b), loopStart, peak));
     // A voice that dies away ends where its envelope reaches zero.
     while (!b.empty() && std::fabs(b.back()) < 1e-6f) b.pop_back();
-    return struck(name, std::move(b), 44100.0f / kPeriod, peak);
+    return softStart(struck(name, std::move(b), 44100.0f / kPeriod, peak));
 }
 
 // The chip's noise: a 15-bit shift register clocked every `clock` samples; the short
@@ -356,13 +363,6 @@ Buffer chipPulse(float seconds, float pitch, float duty, float rate) {
     Buffer b = tone(seconds, Wave::Square, constant(pitch), duty);
     for (size_t i = 0; i < b.size(); ++i) b[i] *= chipLevel(float(i) / kRate, rate, 0.0f);
     return b;
-}
-
-// Chip samples start from silence: a few samples of ramp keep the first edge soft.
-it::Sample softStart(it::Sample s) {
-    size_t ramp = std::min<size_t>(s.data.size(), 24);
-    for (size_t i = 0; i < ramp; ++i) s.data[i] = int16_t(float(s.data[i]) * float(i) / float(ramp));
-    return s;
 }
 
 it::Sample chipVoice(Voice v) {

@@ -43,7 +43,7 @@ std::vector<ModulePlan> modulePlans() {
                    "i", "ABA", true, 41};
     SongPlan frost{"frost", "cold", 76, 35, kMinor,
                    {V::Bell, V::Choir, V::MusicBox, V::Harp, V::BassRound, kIceKit},
-                   ChordStyle::Pad, BassStyle::Whole, DrumStyle::Soft, Motion::Calm, 86,
+                   ChordStyle::Pad, BassStyle::Whole, DrumStyle::Soft, Motion::Calm, 82,
                    {{'I', {1, 6, 1, 6}}, {'A', {1, 6, 3, 7, 1, 6, 4, 5}}, {'B', {4, 1, 6, 3, 4, 1, 5, 5}}},
                    "i", "AB", true, 53};
     SongPlan ember{"ember", "hot", 128, 38, kPhrygian,

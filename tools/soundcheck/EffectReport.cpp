@@ -65,9 +65,7 @@ bool EffectReport::load(const std::string& folder) {
 float EffectReport::medianDb() const {
     std::vector<float> levels;
     for (const Row& r : rows) levels.push_back(r.level.rmsDb);
-    if (levels.empty()) return 0.0f;
-    std::sort(levels.begin(), levels.end());
-    return levels[levels.size() / 2];
+    return medianOf(levels);
 }
 
 void EffectReport::print(FILE* out) const {

@@ -66,6 +66,13 @@ std::array<double, 3> bands(const synth::Buffer& b) {
 
 }  // namespace
 
+float medianOf(std::vector<float> values) {
+    if (values.empty()) return 0.0f;
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5f * (values[n / 2 - 1] + values[n / 2]);
+}
+
 float toDb(double power) { return power > 1e-12 ? float(10.0 * std::log10(power)) : -120.0f; }
 
 Loudness Loudness::measure(const std::vector<float>& samples, int channels) {

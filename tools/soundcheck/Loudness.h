@@ -17,3 +17,5 @@ struct Loudness {
 };
 
 float toDb(double power);
+// The middle value (the mean of the middle two for an even count); 0 for none.
+float medianOf(std::vector<float> values);

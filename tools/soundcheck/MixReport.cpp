@@ -1,6 +1,5 @@
 #include "MixReport.h"
 #include "Loudness.h"
-#include "WavWriter.h"
 #include "audio/MusicCue.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
@@ -44,8 +43,7 @@ bool MixReport::run(const std::string& folder, const char* cue, const char* stri
     cueName = cue;
     std::string scratch = (std::filesystem::temp_directory_path() / ("soundcheck_mix_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(scratch);
-    musicFile = scratch + "/music.raw";
-    effectFile = scratch + "/effects.raw";
+    std::string musicFile = scratch + "/music.raw", effectFile = scratch + "/effects.raw";
     setBasePath(folder + "/");
     setMessageBoxesEnabled(false);
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -59,7 +57,6 @@ bool MixReport::run(const std::string& folder, const char* cue, const char* stri
     SoundSystem& sound = SoundSystem::get();
     uint32_t effectStart = SDL_GetTicks();
     if (!music.device || sound.disabled) return false;
-    offsetFrames = long(effectStart - musicStart) * 44100 / 1000;
     // Straight to the part that loops: the strikes land on the piece proper, not its intro.
     const MusicCue* found = music.findCue(cue);
     if (!found) return false;
@@ -77,6 +74,8 @@ bool MixReport::run(const std::string& folder, const char* cue, const char* stri
     }
     std::vector<float> m = readRaw(musicFile), e = readRaw(effectFile);
     music.stopAll();
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
     if (m.empty() || e.empty()) return false;
     auto frame = [](uint32_t ms) { return size_t(ms) * 44100 / 1000 * 2; };
     // The music under the strikes: the same stretch of time in the music device's file.
@@ -104,14 +103,4 @@ int MixReport::check(FILE* out) const {
     fprintf(out, "mix: a strike stands %+.1f dB over %s (wanted %+.0f to %+.0f)\n", double(strikeOverMusic),
             cueName.c_str(), double(kMinAbove), double(kMaxAbove));
     return 1;
-}
-
-bool MixReport::writeMix(const std::string& path) const {
-    std::vector<float> m = readRaw(musicFile), e = readRaw(effectFile);
-    std::vector<float> mix = m;
-    for (size_t i = 0; i < e.size(); ++i) {
-        long at = long(i) + offsetFrames * 2;
-        if (at >= 0 && size_t(at) < mix.size()) mix[size_t(at)] += e[i];
-    }
-    return wav::write16(path, wav::toPcm16(mix), 44100, 2);
 }

@@ -12,14 +12,10 @@ public:
     void print(FILE* out) const;
     // A strike should stand out without jumping out of the music.
     int check(FILE* out) const;
-    // Writes the summed mix as a stereo WAV file for listening.
-    bool writeMix(const std::string& path) const;
 
 private:
     std::string cueName;
     float musicDb = -120.0f;      // RMS of the music over the run
     float strikeDb = -120.0f;     // median of each strike's loudest 50 ms
     float strikeOverMusic = 0.0f;
-    std::string musicFile, effectFile;
-    long offsetFrames = 0;  // the effect device started this many frames after the music's
 };

@@ -58,12 +58,14 @@ bool MusicReport::addPiece(const std::string& name, const std::string& path, int
     int from = end > 0 ? (loop > 0 ? loop : start) : start;
     Row row;
     row.name = name;
-    std::vector<float> all = module.render(from, end, volume);
-    row.level = Loudness::measure(all, 2);
+    std::vector<float> tune = module.render(from, end, volume, ModuleRender::Part::Only, kMelodyChannel);
+    std::vector<float> rest = module.render(from, end, volume, ModuleRender::Part::Without, kMelodyChannel);
+    row.melodyDb = toDb(Loudness::upperEnergy(tune, 2)) - toDb(Loudness::upperEnergy(rest, 2));
+    // The mixer adds the channels: the whole is the tune plus the rest.
+    rest.resize(std::min(rest.size(), tune.size()));
+    for (size_t i = 0; i < rest.size(); ++i) rest[i] += tune[i];
+    row.level = Loudness::measure(rest, 2);
     row.loopSeconds = end > 0 ? row.level.seconds : 0.0f;
-    double melody = Loudness::upperEnergy(module.render(from, end, volume, ModuleRender::Part::Only, kMelodyChannel), 2);
-    double rest = Loudness::upperEnergy(module.render(from, end, volume, ModuleRender::Part::Without, kMelodyChannel), 2);
-    row.melodyDb = toDb(melody) - toDb(rest);
     rows.push_back(row);
     return true;
 }
@@ -71,10 +73,7 @@ bool MusicReport::addPiece(const std::string& name, const std::string& path, int
 float MusicReport::medianDb() const {
     std::vector<float> levels;
     for (const Row& r : rows) levels.push_back(r.level.rmsDb);
-    if (levels.empty()) return 0.0f;
-    std::sort(levels.begin(), levels.end());
-    size_t n = levels.size();
-    return n % 2 ? levels[n / 2] : 0.5f * (levels[n / 2 - 1] + levels[n / 2]);
+    return medianOf(levels);
 }
 
 void MusicReport::print(FILE* out) const {
