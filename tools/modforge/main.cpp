@@ -19,7 +19,6 @@ namespace {
 constexpr float kTargetDb = -27.0f;
 constexpr unsigned kCueVolume = 480;
 constexpr uint8_t kFullGlobalVolume = 128;
-constexpr uint8_t kMixVolume = 80;
 
 struct CueLine {
     std::string name, environment;
@@ -50,8 +49,6 @@ it::Module build(const ModulePlan& plan, bool chip, std::vector<Section>& sectio
     it::Module m;
     m.title = chip ? plan.chipFile : plan.file;
     m.channelCount = kChannels;
-    // Mixed loud enough that every piece reaches its level through its global volume.
-    m.mixVolume = kMixVolume;
     for (int ch = 0; ch < kChannels; ++ch) m.channelPan[size_t(ch)] = uint8_t(kPans[ch]);
     m.tempo = uint8_t(plan.songs.front().bpm);
     std::vector<Voice> voices;
