@@ -37,7 +37,9 @@ MapObject& noMapObject() {
 MapEntity::MapEntity(int32_t classId)
     : classId(classId), shadow(std::make_unique<Shadow>(this)), mapObject(&noMapObject()) {}
 
-MapEntity::~MapEntity() = default;
+MapEntity::~MapEntity() {
+    if (mapObject && mapObject->entity == this) mapObject->entity = nullptr;
+}
 
 const MapCommand* MapEntity::findCommand(int32_t code) const {
     if (!map || !mapObject) return nullptr;

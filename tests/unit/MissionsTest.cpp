@@ -245,6 +245,7 @@ TEST(Missions, CompletionPausesTheMusicAndPlaysTheJingle) {
     unloadMissions();
     progress().reset();
     MusicPlayer::get().pauseTimer = 0.0f;
+    SoundSystem::get().open();
     // Clear of the sound system's repeat guard, which counts from the start of the run.
     SoundSystem::get().ticks = [] { return uint32_t(100000); };
     ASSERT_TRUE(completeMission("m3"));
@@ -255,4 +256,6 @@ TEST(Missions, CompletionPausesTheMusicAndPlaysTheJingle) {
     EXPECT_GE(Mix_Playing(-1), 1);
     SoundSystem::get().ticks = SDL_GetTicks;
     unloadMissions();
+    // The dummy driver has one device: leave it for the music tests that open their own.
+    MusicPlayer::get().closeDevice();
 }
