@@ -3,6 +3,7 @@
 #include "EngagedList.h"
 #include "flow/Progress.h"
 #include "render/Transform.h"
+#include "scene/Collider.h"
 #include "world/EntityAxes.h"
 #include "world/MapCommand.h"
 #include "world/MapData.h"
@@ -51,7 +52,7 @@ void Actor::start() {
     }
     if (alive()) {
         restartAnim(kIdle);
-        setCollider(4, vec3(0.0f), vec3(0.0f));
+        setCollider(Collider::kMovable, vec3(0.0f), vec3(0.0f));
     }
     if (staysDead && map && map->hasFlag(mapObject->id)) die();
 }

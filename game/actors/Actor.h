@@ -147,7 +147,8 @@ private:
     // The weapon joint as this actor's last pose left it: models that share a file
     // share its joints, which hold whichever model was posed last.
     JointPose weaponPose;
-    const char* modelFile = "";
+    // Named in the messages about missing clips and joints.
+    const char* modelFile = "(a model loaded without its name)";
     LazyMaterial material;
 };
 

@@ -26,9 +26,10 @@ void markLooping(Model3D& model, const AnimationInfo* info) {
 }
 }  // namespace
 
-const char* const Actor::kAnimNames[kAnimCount] = {"Idle", "Run",  "PushWalk",  "StrikeFore", "StrikeBack", "Talk",
-                                                   "Jump", "Air",  "Land",      "Hit1",       "Die",        "BlockVert",
-                                                   "Get",  "Roll", "Pose",      "Wave"};
+const char* const Actor::kAnimNames[kAnimCount] = {
+    "Idle", "Run", "PushWalk", "StrikeFore", "StrikeBack", "Talk", "Jump", "Air",
+    "Land", "Hit1", "Die", "BlockVert", "Get", "Roll", "Pose", "Wave",
+};
 
 void Actor::loadModel() {
     anims.fill(nullptr);
