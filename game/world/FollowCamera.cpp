@@ -29,7 +29,8 @@ void FollowCamera::init(Camera& cam, TileMap& tileMap, vec3 target) {
     focus.y = 0.0f;
     look = 0.0f;
     overhead = OrvathGame::isGameMode(2);
-    if (overhead) GraphicsContext::instance()->setModeIndex(kOverheadMode);
+    GraphicsContext* graphics = GraphicsContext::instance();
+    if (overhead && graphics) graphics->setModeIndex(kOverheadMode);
     // Starts at its resting distance rather than swooping out from the focus.
     offset = wantedOffset();
     update(0.0f, target);

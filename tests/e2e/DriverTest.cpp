@@ -1,5 +1,6 @@
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
+#include <SDL_image.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -59,7 +60,10 @@ TEST(Driver, AReplayRunTwiceGivesTheSameReportByteForByte) {
     for (int run = 0; run < 2; ++run) {
         std::string report = tempPath("walk" + std::to_string(run) + ".report");
         std::string log;
-        ASSERT_EQ(runGame({"--replay", replay, "--fast", "--report", report, "--save-dir", saveDir("walk")}, &log), 0)
+        ASSERT_EQ(runGame({"--map", "home", "--replay", replay, "--fast", "--report", report, "--save-dir",
+                           saveDir("walk" + std::to_string(run))},
+                          &log),
+                  0)
             << log;
         reports[run] = readFile(report);
     }
@@ -67,7 +71,7 @@ TEST(Driver, AReplayRunTwiceGivesTheSameReportByteForByte) {
     EXPECT_NE(reports[0].find("frames 80\n"), std::string::npos) << reports[0];
     // Play time adds each 1/60 s step in whole milliseconds.
     EXPECT_NE(reports[0].find("playtime 1280\n"), std::string::npos) << reports[0];
-    EXPECT_EQ(reports[0].rfind("scene ", 0), 0u) << reports[0];
+    EXPECT_EQ(reports[0].rfind("scene OrvathGameScene\nmap home\nplayer ", 0), 0u) << reports[0];
 }
 
 TEST(Driver, RecordingWritesTheKeysThatWereHeld) {
@@ -94,4 +98,31 @@ TEST(Driver, FramesEndTheRunAndAShotIsAPngOfTheWindow) {
     EXPECT_EQ(bigEndian(png, 16), 600u);
     EXPECT_EQ(bigEndian(png, 20), 360u);
     EXPECT_NE(readFile(report).find("frames 6\n"), std::string::npos);
+}
+
+TEST(Driver, ANewGameOnAMapShowsTheMap) {
+    std::string shot = tempPath("home.png"), report = tempPath("home.report");
+    std::string log;
+    ASSERT_EQ(runGame({"--map", "home", "--frames", "40", "--shot", "40:" + shot, "--report", report, "--save-dir",
+                       saveDir("home")},
+                      &log),
+              0)
+        << log;
+    EXPECT_NE(readFile(report).find("map home\n"), std::string::npos) << readFile(report);
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << log;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // The grass of the home map fills most of the view; nothing is left black.
+    size_t grass = 0, dark = 0, count = size_t(picture->w) * size_t(picture->h);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+            grass += p[1] > p[0] + 20 && p[1] > p[2] + 20;
+            dark += p[0] + p[1] + p[2] < 30;
+        }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(grass, count / 2);
+    EXPECT_LT(dark, count / 20);
 }
