@@ -1,17 +1,22 @@
 #include "PostMode.h"
 
+namespace {
+struct UniformName {
+    const char* name;
+    GLint PostMode::*location;
+};
+
+const UniformName kUniforms[] = {
+    {"SAMPLER", &PostMode::locSampler},       {"SAMPLER_UI", &PostMode::locSamplerUi},
+    {"DEPTH", &PostMode::locDepth},           {"RESOLUTION", &PostMode::locResolution},
+    {"WINDOW", &PostMode::locWindow},         {"MODE", &PostMode::locMode},
+    {"TIME", &PostMode::locTime},             {"FADE_AMOUNT", &PostMode::locFadeAmount},
+    {"FADE_ANGLE", &PostMode::locFadeAngle},  {"BRIGHTNESS", &PostMode::locBrightness},
+    {"CONTRAST", &PostMode::locContrast},     {"SATURATION", &PostMode::locSaturation},
+};
+}  // namespace
+
 void PostMode::lookUpUniforms() {
     if (!program) return;
-    locSampler = glGetUniformLocation(program, "SAMPLER");
-    locSamplerUi = glGetUniformLocation(program, "SAMPLER_UI");
-    locDepth = glGetUniformLocation(program, "DEPTH");
-    locResolution = glGetUniformLocation(program, "RESOLUTION");
-    locWindow = glGetUniformLocation(program, "WINDOW");
-    locMode = glGetUniformLocation(program, "MODE");
-    locTime = glGetUniformLocation(program, "TIME");
-    locFadeAmount = glGetUniformLocation(program, "FADE_AMOUNT");
-    locFadeAngle = glGetUniformLocation(program, "FADE_ANGLE");
-    locBrightness = glGetUniformLocation(program, "BRIGHTNESS");
-    locContrast = glGetUniformLocation(program, "CONTRAST");
-    locSaturation = glGetUniformLocation(program, "SATURATION");
+    for (const UniformName& u : kUniforms) this->*u.location = glGetUniformLocation(program, u.name);
 }
