@@ -100,8 +100,6 @@ void OrvathGameScene::render(Game& game) {
     Scene::render(game);
 }
 
-void OrvathGameScene::stop() {}
-
 void OrvathGameScene::placePlayer(vec3 position, int32_t direction) {
     playerPosition = position;
     playerDirection = direction;

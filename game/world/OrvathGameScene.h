@@ -23,7 +23,6 @@ public:
     void start() override;
     void update(float dt) override;
     void render(Game& game) override;
-    void stop() override;
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
