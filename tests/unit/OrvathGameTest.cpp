@@ -1,12 +1,15 @@
 #include "audio/MusicPlayer.h"
 #include "core/NameHash.h"
+#include "core/Scene.h"
 #include "flow/OrvathGame.h"
 #include "flow/Progress.h"
+#include "flow/SaveSlots.h"
 #include "flow/SaveFolder.h"
 #include "flow/Settings.h"
 #include "render/Textbox.h"
 #include "support/TempFiles.h"
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 // Six modes like the shipped list: 0-2 plain looks, 3-5 flat overhead ones.
@@ -110,4 +113,28 @@ TEST_F(OrvathGameSettingsTest, GameModeComesFromTheProgressFlags) {
     EXPECT_TRUE(OrvathGame::isGameMode(1));
     progress().setFlag("chooksdoor", true);
     EXPECT_EQ(OrvathGame::gameMode(), 2);
+}
+
+TEST_F(OrvathGameSettingsTest, ContinuingANewGamePlusSaveSwitchesToChiptuneAndStartsTheGame) {
+    setSaveSlot(1);
+    progress().setFlag("newgame+", true);
+    progress().setCurrentMap("town");
+    progress().setPlaySeconds(61);
+    saveGame();
+    progress().reset();
+    settings()[kSettingsSound] = 0;
+    game.continueGame();
+    EXPECT_EQ(settings()[kSettingsSound], 3);
+    EXPECT_EQ(settings()[kSettingsLastSlot], 1);
+    EXPECT_TRUE(game.isGameRunning());
+    EXPECT_EQ(game.playTime(), 61000u);
+    EXPECT_EQ(MusicPlayer::get().cueFile, nameHash("data/music8.xml"));
+    loadSettings();
+    EXPECT_EQ(settings()[kSettingsSound], 3) << "the setting was saved";
+    ASSERT_NE(game.pendingScene, nullptr);
+    delete std::exchange(game.pendingScene, nullptr);
+    game.showTitle();
+    EXPECT_FALSE(game.isGameRunning());
+    delete std::exchange(game.pendingScene, nullptr);
+    setSaveSlot(0);
 }
