@@ -63,8 +63,8 @@ TEST_F(MeshRendererTest, EveryPassDrawsOnceWithItsOwnMode) {
     Mesh mesh = quad();
     mesh.setMaterialObject(&three);
     renderer.draw(mesh, mat4(1.0f));
-    // Three blends of half white over black: 1 - 0.5^3 (alpha blends too).
-    expectNear(gl->readPixel(40, 20), {223, 223, 223, 143}, 3);
+    // Three blends of half white over black: 1 - 0.5^3; alpha adds up as coverage.
+    expectNear(gl->readPixel(40, 20), {223, 223, 223, 255}, 3);
 
     // An occluder on the left half in front; then normal, wireframe and depthless passes.
     gl->beginFrame();
@@ -77,9 +77,9 @@ TEST_F(MeshRendererTest, EveryPassDrawsOnceWithItsOwnMode) {
     behind.setMaterialObject(&modes);
     renderer.draw(behind, mat4(1.0f));
     // Right: the normal and the depthless pass; the wireframe lines miss this pixel.
-    expectNear(gl->readPixel(48, 16), {191, 191, 191, 159}, 3);
+    expectNear(gl->readPixel(48, 16), {191, 191, 191, 255}, 3);
     // Left: only the depthless pass gets past the occluder.
-    expectNear(gl->readPixel(16, 48), {255, 128, 255, 191}, 3);
+    expectNear(gl->readPixel(16, 48), {255, 128, 255, 255}, 3);
     EXPECT_EQ(gl->graphics().depthMode, GraphicsContext::kDepthFlat);
 }
 
