@@ -136,6 +136,12 @@ bool GraphicsContext::isOrthoMode() const {
     return false;
 }
 
+void GraphicsContext::setGrade(float first, float contrastValue, float saturationValue) {
+    gradeFirst = first;
+    contrast = contrastValue;
+    saturation = saturationValue;
+}
+
 void GraphicsContext::beginFrame() {
     if (!glContext) return;
     uint32_t oldWidth = renderWidth, oldHeight = renderHeight;

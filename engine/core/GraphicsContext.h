@@ -31,6 +31,8 @@ public:
     // frame draws straight into the window.
     bool modeSelected() const;
     bool isOrthoMode() const;
+    // The colour grading sent to the post-processing pass.
+    void setGrade(float first, float contrastValue, float saturationValue);
 
     uint32_t renderWidth = kInterfaceWidth, renderHeight = kInterfaceHeight;
     uint32_t windowWidth = kInterfaceWidth, windowHeight = kInterfaceHeight;

@@ -1,5 +1,6 @@
 #include "SaveTestSupport.h"
 #include "flow/FixedText.h"
+#include "flow/GameUI.h"
 #include "flow/ProgressKeys.h"
 #include "flow/ProgressSummary.h"
 #include "flow/SlotSummary.h"
@@ -64,6 +65,18 @@ TEST_F(MissionTable, MissionIsAnnouncedOnlyTheFirstTime) {
     EXPECT_EQ(kMissionDone, missionStatus("M2"));
     EXPECT_EQ(0.0f, shakeAfter("m2", completed));
     EXPECT_FALSE(completed);
+}
+
+TEST_F(MissionTable, HudShowsTheBannerWavyAndTyping) {
+    GameUI hud;
+    EXPECT_TRUE(completeMission("m5"));
+    EXPECT_STREQ("QUEST!", hud.bannerTitle.text());
+    EXPECT_TRUE(hud.bannerTitle.visible);
+    EXPECT_STREQ("Text 5", hud.message.text());
+    EXPECT_EQ(GameUI::kStyleBanner, hud.messageStyle);
+    EXPECT_FLOAT_EQ(5.2f, hud.messageDuration);
+    EXPECT_FLOAT_EQ(1.0f, hud.waviness);
+    EXPECT_TRUE(hud.messageOpen);
 }
 
 TEST_F(MissionTable, UnknownNameSetsTheFlagButAnnouncesNothing) {
