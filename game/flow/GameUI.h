@@ -107,7 +107,7 @@ private:
     // GameUIStats.cpp
     void showHearts(uint8_t value, uint8_t capacity);
     void showItem(uint8_t code);
-    void showCoolerLoad(uint8_t load, uint8_t level);
+    void showCoolerLoad(uint8_t load);
     void showTriangles(uint8_t triangles, uint8_t capacity);
     void pulseHearts(float dt);
     void blinkCooler();

@@ -30,7 +30,8 @@ void GameUI::setStats(const uint8_t* bytes, uint8_t triangles) {
     const uint8_t value = bytes[kHeartsByte] > kCountedHalves ? kCountedHalves : bytes[kHeartsByte];
     if (value != shownHearts || bytes[kCapacityByte] != shownCapacity) showHearts(value, bytes[kCapacityByte]);
     if (bytes[kItemByte] != shownItem) showItem(bytes[kItemByte]);
-    if (bytes[kLoadByte] != shownLoad) showCoolerLoad(bytes[kLoadByte], bytes[kLevelByte]);
+    if (bytes[kLoadByte] != shownLoad) showCoolerLoad(bytes[kLoadByte]);
+    coolerFull = bytes[kLoadByte] >= coolerCapacity(bytes[kLevelByte]);
     showTriangles(triangles, bytes[kCapacityByte]);
 }
 
@@ -55,11 +56,10 @@ void GameUI::showItem(uint8_t code) {
     if (item.visible) item.setCellIndex(uint8_t(code - kFirstItemCode), kSheetColumns, kSheetColumns);
 }
 
-void GameUI::showCoolerLoad(uint8_t load, uint8_t level) {
+void GameUI::showCoolerLoad(uint8_t load) {
     shownLoad = load;
     coolerText.setTextf("%i.%ikg", load / 10, load % 10);
     cooler.visible = coolerText.visible = load != 0;
-    coolerFull = load >= coolerCapacity(level);
 }
 
 void GameUI::showTriangles(uint8_t triangles, uint8_t capacity) {
