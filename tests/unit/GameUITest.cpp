@@ -2,6 +2,7 @@
 #include "SaveTestSupport.h"
 #include "flow/GameUI.h"
 #include "flow/ProgressKeys.h"
+#include "support/ParamName.h"
 #include <functional>
 
 using namespace savetest;
@@ -112,12 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                         h.showNotice("");
                     },
                     {false, false, 0, false, true}}),
-    [](const testing::TestParamInfo<MessageCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    NameByWhat());
 
 TEST(GameUI, HurryOnlyForOpenMessagesOtherThanBanners) {
     GameUI hud;

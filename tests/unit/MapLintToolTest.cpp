@@ -1,5 +1,6 @@
 // The maplint tool built beside the game, run on small maps with one fault each.
 #include "support/TmxBuilder.h"
+#include "support/ParamName.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -157,12 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int z = 0; z < 6; ++z) m.tile(6, z, kLevel3);
                  },
                  "object \"end\" (id 4): no walkable path from the map's arrivals reaches it"}),
-    [](const testing::TestParamInfo<LintCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    NameByWhat());
 
 TEST(MapLint, WithoutMapsItTellsHowToUseIt) { EXPECT_EQ(2, runMapLint("").exitCode); }
 

@@ -8,6 +8,7 @@
 #include "audio/SoundSystem.h"
 #include "render/Camera.h"
 #include "support/AudioFixture.h"
+#include "support/ParamName.h"
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cctype>
@@ -187,12 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (const char* g : {"puzzle", "letter", "tri"}) r.setFlag(collectableKey(g, 255), true);
                     },
                     4, "NEW!"}),
-    [](const testing::TestParamInfo<SummaryCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    NameByWhat());
 
 TEST_F(MissionTable, SummaryMarksMissionsAndDragons) {
     Progress r;
