@@ -103,7 +103,8 @@ void GameUI::updateLetters(float dt) {
     lettersTime -= dt;
     for (int j = 0; j < kLetters; ++j) {
         Sprite& letter = letters[size_t(j)];
-        letter.position = vec3((kWidth - kLetterSpacing * kLetters) * 0.5f + kLetterSpacing * float(j), kLettersRowY, 0.0f);
+        const float x = (kWidth - kLetterSpacing * kLetters) * 0.5f + kLetterSpacing * float(j);
+        letter.position = vec3(x, kLettersRowY, 0.0f);
         if (lettersTime <= 0.0f) letter.visible = false;
     }
 }

@@ -13,6 +13,8 @@ constexpr float kBelowClock = 32.0f;
 
 UIMiniMap::UIMiniMap(const Look& lookIn) : look(lookIn) {
     layer = 100;
+    // Shown once the player has come from somewhere.
+    visible = false;
     map.zoom = look.zoom;
     compass.setSize(kCompassSize, kCompassSize);
     compass.setPivot({0.5f, 0.5f});

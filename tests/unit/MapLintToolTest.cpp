@@ -91,10 +91,6 @@ TEST_P(MapLintTool, Reports) {
     }
 }
 
-void addObject(TmxBuilder& map, const std::string& attributes, const TmxBuilder::Properties& properties = {}) {
-    map.object(attributes, properties);
-}
-
 std::string thing(int id, const char* name, int classNumber, int x, int z) {
     return "id=\"" + std::to_string(id) + "\" name=\"" + name + "\" gid=\"" + std::to_string(gidOfClass(classNumber)) +
            "\" " + at(x, z);
@@ -105,52 +101,64 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LintCase{"clean", [](TmxBuilder&) {}, nullptr},
         LintCase{"unknown keyword",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="sign" type="message" )" + area(1, 1, 1, 1), {{"sya", "Hi"}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="sign" type="message" )" + area(1, 1, 1, 1), {{"sya", "Hi"}});
+                 },
                  "object \"sign\" (id 9): unknown keyword in property \"sya\""},
         LintCase{"if without its flag",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"01 if", "4"}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"01 if", "4"}});
+                 },
                  "object \"t\" (id 9): \"01 if\" needs a number after its keyword"},
         LintCase{"value that is no number",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"give", "sword"}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"give", "sword"}});
+                 },
                  "object \"t\" (id 9): \"give\" needs a whole number, not \"sword\""},
         LintCase{"direction that is none",
-                 [](TmxBuilder& m) { addObject(m, thing(9, "crate", 2, 1, 1), {{"dir", "up"}}); },
+                 [](TmxBuilder& m) { m.object(thing(9, "crate", 2, 1, 1), {{"dir", "up"}}); },
                  "object \"crate\" (id 9): \"dir\" needs a direction N, E, S or W, not \"up\""},
         LintCase{"jump to a missing id",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"then", "99"}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"then", "99"}});
+                 },
                  "object \"t\" (id 9): \"then\" leads to id 99, which no object has"},
         LintCase{"empty message",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="t" type="message" )" + area(1, 1, 1, 1), {{"say", "  "}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="t" type="message" )" + area(1, 1, 1, 1), {{"say", "  "}});
+                 },
                  "object \"t\" (id 9): \"say\" shows an empty message"},
         LintCase{"id above 255",
-                 [](TmxBuilder& m) { addObject(m, R"(id="300" name="t" type="spawn" )" + area(1, 1, 1, 1)); },
+                 [](TmxBuilder& m) { m.object(R"(id="300" name="t" type="spawn" )" + area(1, 1, 1, 1)); },
                  // A loader that refuses such ids adds that it cannot load the map.
                  "object \"t\" (id 300): id 300 does not fit", false},
         LintCase{"more flags than the table holds",
                  [](TmxBuilder& m) {
-                     for (int id = 10; id < 80; ++id) addObject(m, thing(id, "heart", 35, 1 + id % 3, id % 6));
+                     for (int id = 10; id < 80; ++id) m.object(thing(id, "heart", 35, 1 + id % 3, id % 6));
                  },
                  // The hearts, the cleared flag, the trigger's flag and the oak once cut.
                  "the game may set 73 different map flags here; the flag table holds 64"},
         LintCase{"exit to a missing map",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
-                 "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist"},
+                 [](TmxBuilder& m) { m.object(R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
+                 "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist or does not load"},
         LintCase{"exit whose arrival finds no link",
-                 [](TmxBuilder& m) { addObject(m, R"(id="9" name="b" type="map" )" + area(0, 5, 2, 1), {{"enter", "c"}}); },
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="b" type="map" )" + area(0, 5, 2, 1), {{"enter", "c"}});
+                 },
                  "object \"b\" (id 9): arriving on \"b\" finds no area or object named \"c\""},
         LintCase{"townee off the grid",
-                 [](TmxBuilder& m) { addObject(m, thing(9, "quilby", 26, 9, 2)); },
+                 [](TmxBuilder& m) { m.object(thing(9, "quilby", 26, 9, 2)); },
                  "object \"quilby\" (id 9): stands off the map's grid, at cell (9, 2)"},
         LintCase{"chook in a hole",
                  [](TmxBuilder& m) {
                      m.tile(2, 3, 0);
-                     addObject(m, thing(9, "chook", 50, 2, 3));
+                     m.object(thing(9, "chook", 50, 2, 3));
                  },
                  "object \"chook\" (id 9): stands in a hole, on cell (2, 3) without ground"},
         LintCase{"sign inside a wall",
                  [](TmxBuilder& m) {
                      m.tile(2, 3, kLevel3);
-                     addObject(m, thing(9, "sign", 18, 2, 3));
+                     m.object(thing(9, "sign", 18, 2, 3));
                  },
                  "object \"sign\" (id 9): stands inside a wall: no walkable path"},
         LintCase{"area out of reach",

@@ -31,7 +31,7 @@ void checkExit(const std::string& file, const MapData& data, const MapObject& ex
     if (!*target || exit.nameKey == nameHash(data.name.str(""))) return;
     const MapData* other = maps(target);
     if (!other) {
-        addFinding(out, file, exit, "leads to map \"%s\", which does not exist", target);
+        addFinding(out, file, exit, "leads to map \"%s\", which does not exist or does not load", target);
         return;
     }
     const std::string link = arrivalName(data, exit);
@@ -50,6 +50,7 @@ void checkExits(const std::string& file, const MapData& data, const MapSource& m
     forEachCommand(data, [&](const MapObject& o, const MapCommand& c) {
         if (c.code != MapCommand::kMap) return;
         const char* target = text(data.strings, c.value);
-        if (*target && !maps(target)) addFinding(out, file, o, "\"map\" leads to map \"%s\", which does not exist", target);
+        if (*target && !maps(target))
+            addFinding(out, file, o, "\"map\" leads to map \"%s\", which does not exist or does not load", target);
     });
 }

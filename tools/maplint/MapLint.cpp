@@ -22,7 +22,8 @@ void addLoaderNotes(const std::string& file, const std::string& log, Findings& o
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
-        if (!line.empty() && line.rfind("No value on", 0) != 0) addMapFinding(out, file, "the loader says: %s", line.c_str());
+        if (!line.empty() && line.rfind("No value on", 0) != 0)
+            addMapFinding(out, file, "the loader says: %s", line.c_str());
 }
 }  // namespace
 

@@ -34,8 +34,9 @@ void checkPlacement(const std::string& file, const MapData& data, const WalkReac
         if ((t.type == MapTile::kEmpty || t.upper == 0) && !needsNoGround(c))
             addFinding(out, file, o, "stands in a hole, on cell (%d, %d) without ground", o.x, o.y);
         else if (mustBeReached(c) && !reach.reached(o.x, o.y))
-            addFinding(out, file, o, "stands inside a wall: no walkable path from the map's arrivals leads to cell (%d, %d)",
-                       o.x, o.y);
+            addFinding(out, file, o,
+                       "stands inside a wall: no walkable path from the map's arrivals leads to cell (%d, %d)", o.x,
+                       o.y);
     }
     for (const MapObject& a : data.areas) {
         if (a.kind != MapObject::kTrigger && a.kind != MapObject::kMessage && a.kind != MapObject::kSpawn) continue;

@@ -31,7 +31,8 @@ void checkReferences(const std::string& file, const MapData& data, Findings& out
         switch (c.code) {
             case MapCommand::kIf: case MapCommand::kIfChicken: case MapCommand::kIfNot: case MapCommand::kThen:
             case MapCommand::kWalk:
-                if (!exists(c.value)) addFinding(out, file, o, "\"%s\" leads to id %u, which no object has", keyword, c.value);
+                if (!exists(c.value))
+                    addFinding(out, file, o, "\"%s\" leads to id %u, which no object has", keyword, c.value);
                 break;
             case MapCommand::kPrompt:
                 if (!exists(c.argument))
@@ -67,6 +68,7 @@ void checkFlagTable(const std::string& file, const MapData& data, Findings& out)
     });
     flags.erase(0);
     if (flags.size() > size_t(TileMap::kFlagSlots))
-        addMapFinding(out, file, "the game may set %zu different map flags here; the flag table holds %d and drops the rest",
+        addMapFinding(out, file,
+                      "the game may set %zu different map flags here; the flag table holds %d and drops the rest",
                       flags.size(), TileMap::kFlagSlots);
 }
