@@ -50,6 +50,14 @@ MusicModule* ModMusicPlayer::findModule(uint16_t id) const {
     return nullptr;
 }
 
+void ModMusicPlayer::closeDevice() {
+    if (!device) return;
+    stopAll();
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    for (const auto& m : modules) m->device = 0;
+}
+
 void ModMusicPlayer::openDevice() {
     SDL_AudioSpec want{};
     want.freq = kFrequency;

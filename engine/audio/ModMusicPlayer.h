@@ -37,6 +37,8 @@ public:
     void setVolumeFactor(float factor);
     void setDisabled(bool flag);
     MusicModule* loadModule(const char* path);
+    // Stops the music and gives the device back (at shutdown); the next play opens it again.
+    void closeDevice();
 
     // The player the audio callback serves; a player only ever renders into its own device.
     static void serve(ModMusicPlayer* player);

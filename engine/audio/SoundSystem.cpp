@@ -9,9 +9,11 @@ SoundSystem& SoundSystem::get() {
     return instance;
 }
 
-SoundSystem::SoundSystem() { start(); }
+SoundSystem::SoundSystem() { open(); }
 
-void SoundSystem::start() {
+void SoundSystem::open() {
+    if (opened) return;
+    disabled = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         criticalError("Couldn't init audio: %s\n", SDL_GetError());
         disabled = 1;
@@ -28,6 +30,17 @@ void SoundSystem::start() {
         return;
     }
     opened = true;
+}
+
+void SoundSystem::shutdown() {
+    if (!opened) return;
+    Mix_HaltChannel(-1);
+    for (SoundEntry& e : sounds) Mix_FreeChunk(e.chunk);
+    sounds.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opened = false;
+    disabled = 1;
 }
 
 SoundEntry* SoundSystem::find(const char* path) {

@@ -32,6 +32,10 @@ public:
     uint8_t playSound(const char* path, float volume, float pan, uint8_t flags);
     uint8_t playSoundAt(const char* path, const vec3& position, float volume);
     void setDisabled(bool flag);
+    // Opens the mixer when it is closed; the first get() does this.
+    void open();
+    // Stops every sound, frees them and gives the audio device back (at the program's end).
+    void shutdown();
 
     static uint8_t mixerVolume(float volume);
     static Panning panning(float pan);
@@ -46,7 +50,6 @@ public:
 
 private:
     SoundSystem();
-    void start();
     SoundEntry* find(const char* path);
 
     bool opened = false;

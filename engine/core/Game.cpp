@@ -31,7 +31,7 @@ int32_t Game::init() {
 void Game::quit() { running = false; }
 
 Scene* Game::setScene(Scene* scene) {
-    if (scene == currentScene) return scene;
+    if (!scene || scene == currentScene) return scene;
     if (currentScene) {
         currentScene->state = Scene::kEnded;
         currentScene->stop();

@@ -125,13 +125,13 @@ void InputManager::handleControllerButton(const SDL_ControllerButtonEvent& butto
 }
 
 void InputManager::handleDeviceAdded(int32_t deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
+    // One controller at a time: a second one is not opened, so nothing is left open unowned.
+    if (controller.instanceId != -1 || !SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
     if (!pad) {
         logMessage("Could not open gamecontroller %i: %s\n", deviceIndex, SDL_GetError());
         return;
     }
-    if (controller.instanceId != -1) return;
     openController = pad;
     controller.instanceId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
     trace("Connected controller %d\n", controller.instanceId);

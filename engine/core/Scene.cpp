@@ -9,8 +9,13 @@ Scene::~Scene() {
         Scene::stop();
         state = kEnded;
     }
-    for (Entity* e : entities)
-        if (e) e->container = nullptr;
+    // Entities that outlive the scene (the HUD, party members) must not answer alive or
+    // reach back into it.
+    for (Entity* e : entities) {
+        if (!e || e == &kRemovedEntity || e->scene != this) continue;
+        e->container = nullptr;
+        e->scene = nullptr;
+    }
 }
 
 void Scene::add(Entity* entity) {

@@ -14,12 +14,19 @@ struct CacheHandle {
 };
 
 // A process-wide table from a name key to one shared instance with a count of its
-// users. The count is bookkeeping only: nothing is ever freed, so handles stay valid
-// for the whole run.
+// users. The count is bookkeeping only: nothing is freed while the table lives, so
+// handles stay valid for the whole run. A table that owns its instances deletes them
+// when it goes (at the program's end), so the leak checker sees every one accounted for.
 template <typename T>
 class CacheMap {
 public:
-    virtual ~CacheMap() = default;
+    explicit CacheMap(bool ownsInstances = false) : owns(ownsInstances) {}
+    CacheMap(const CacheMap&) = delete;
+    CacheMap& operator=(const CacheMap&) = delete;
+    virtual ~CacheMap() {
+        if (!owns) return;
+        for (auto& [key, entry] : entries) delete entry.handle.instance;
+    }
 
     // One more user of the stored instance; the null handle when the key is unknown.
     CacheHandle<T> get(uint16_t key) {
@@ -61,4 +68,5 @@ private:
         int16_t users = 0;
     };
     std::map<uint16_t, Entry> entries;
+    bool owns;
 };

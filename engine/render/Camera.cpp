@@ -26,6 +26,10 @@ Camera* Camera::active() {
 
 void Camera::setActive(Camera* camera) { activeCamera = camera; }
 
+void Camera::shakeActive(float amount) {
+    if (Camera* camera = active()) camera->shake(amount);
+}
+
 void Camera::shake(float amount) { shakeAmount = maxf(shakeAmount, amount); }
 
 void Camera::holdShake(float time, float strength) {

@@ -10,6 +10,8 @@ public:
     // The first call creates a default camera when none exists; later calls never do.
     static Camera* active();
     static void setActive(Camera* camera);
+    // Shakes the active camera, when there is one.
+    static void shakeActive(float amount);
 
     void shake(float amount);
     void holdShake(float time, float strength);

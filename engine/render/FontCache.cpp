@@ -9,7 +9,7 @@ constexpr const char* kTextShader = "shaders/text.dsh";
 }
 
 CacheMap<Font>& fontCache() {
-    static CacheMap<Font> cache;
+    static CacheMap<Font> cache(true);
     return cache;
 }
 

@@ -1,6 +1,7 @@
 #include "IqmData.h"
 #include "EngineAxes.h"
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -75,6 +76,16 @@ private:
     const std::vector<uint8_t>& file_;
     const IqmHeader& header_;
 };
+
+// Blend weights are bytes over 255.
+const std::array<float, 256> kWeights = [] {
+    std::array<float, 256> weights;
+    for (int w = 0; w < 256; ++w) weights[size_t(w)] = float(w) / 255.0f;
+    return weights;
+}();
+
+// A mesh keeps no zero normals: they would light nothing.
+vec3 meshNormal(const vec3& n) { return n == vec3(0.0f) ? vec3(0.0f, 1.0f, 0.0f) : n; }
 
 Matrix3x4 localMatrix(const vec3& translate, const quat& rotate, const vec3& scale) {
     float length = glm::length(glm::vec4(rotate.x, rotate.y, rotate.z, rotate.w));
@@ -173,6 +184,10 @@ bool IqmData::readGeometry(const std::vector<uint8_t>& file, const IqmHeader& h,
     invBind_ = std::move(invBind);
     bindJointPositions_ = std::move(bindJointPositions);
     output_.assign(parents_.size(), Matrix3x4());
+    skinning_.assign(parents_.size(), SkinningMatrix::fromRows(Matrix3x4()));
+    skinningCofactors_ = skinning_;
+    setBindGeometry(unitScale);
+    bindNormals_ = engineNormals();
     joints = std::move(poses);
     hasGeometry_ = true;
     return true;
@@ -238,7 +253,7 @@ uint32_t IqmData::frameIndex(double frame, uint32_t first, uint32_t count) const
     return std::min<uint32_t>(index, frameCount_ - 1u);
 }
 
-Matrix3x4 IqmData::blendedFrame(float x, const AnimationInfo* animation, uint32_t joint) const {
+IqmData::FramePair IqmData::framePair(float x, const AnimationInfo* animation) const {
     uint32_t first = animation ? animation->firstFrame : 0;
     uint32_t count = std::max<uint32_t>(animation ? animation->frameCount : frameCount_, 1u);
     double a = std::floor(double(x)), b = a + 1;
@@ -249,47 +264,74 @@ Matrix3x4 IqmData::blendedFrame(float x, const AnimationInfo* animation, uint32_
         t = 0.0f;
     }
     size_t poses = parents_.size();
-    const Matrix3x4& from = frames_[frameIndex(a, first, count) * poses + joint];
-    const Matrix3x4& to = frames_[frameIndex(b, first, count) * poses + joint];
-    return lerp(from, to, t);
+    return {&frames_[frameIndex(a, first, count) * poses], &frames_[frameIndex(b, first, count) * poses], t};
+}
+
+void IqmData::setBindGeometry(float unitScale) {
+    bindPositions_ = enginePositions(unitScale);
+    bindScale_ = unitScale;
+}
+
+void IqmData::poseSkeleton(float time, const AnimationInfo* animation, const AnimationInfo* previous, float weight,
+                           float unitScale) {
+    if (frameCount_ == 0) return;
+    if (unitScale != bindScale_) setBindGeometry(unitScale);
+    float x = time * 30.0f;
+    if (!std::isfinite(x)) x = 0.0f;
+    FramePair current = framePair(x, animation);
+    bool blend = previous && weight > 0.0f;
+    FramePair faded = blend ? framePair(x, previous) : current;
+    for (uint32_t j = 0; j < jointCount(); ++j) {
+        Matrix3x4 m = lerp(current.from[j], current.to[j], current.t);
+        if (blend) m = lerp(m, lerp(faded.from[j], faded.to[j], faded.t), weight);
+        output_[j] = parents_[j] >= 0 ? output_[parents_[j]] * m : m;
+        // Turning each joint matrix to engine axes spares turning every vertex.
+        skinning_[j] = SkinningMatrix::fromRows(engineAxesMatrix(output_[j], unitScale));
+        skinningCofactors_[j] = skinning_[j].cofactor();
+    }
+}
+
+void IqmData::poseJoint(uint32_t joint, float unitScale, JointPose& pose) const {
+    pose.transform.position = engineAxesPosition(output_[joint].transformPoint(bindJointPositions_[joint]), unitScale);
+    pose.transform.rotation = engineAxesRotation(output_[joint].rotation());
+}
+
+void IqmData::skin(vec3* positions, vec3* normals, size_t count) const {
+    count = std::min<size_t>(count, positions_.size());
+    if (blendWeights_.empty()) {
+        for (size_t v = 0; v < count; ++v) {
+            positions[v] = bindPositions_[v];
+            normals[v] = meshNormal(bindNormals_[v]);
+        }
+        return;
+    }
+    for (size_t v = 0; v < count; ++v) {
+        const glm::u8vec4& index = blendIndexes_[v];
+        const glm::u8vec4& w = blendWeights_[v];
+        const vec3& p = bindPositions_[v];
+        const vec3& n = bindNormals_[v];
+        if (w[1] == 0) {
+            // Most vertices follow one joint: its matrix and cofactor serve as they are.
+            float k = kWeights[w[0]];
+            positions[v] = SkinningMatrix::toVec3(skinning_[index[0]].transformPoint(p) * k);
+            normals[v] = meshNormal(SkinningMatrix::toVec3(skinningCofactors_[index[0]].transformVector(n) * (k * k)));
+            continue;
+        }
+        SkinningMatrix d = skinning_[index[0]] * kWeights[w[0]];
+        for (int k = 1; k < 4 && w[k] != 0; ++k) d += skinning_[index[k]] * kWeights[w[k]];
+        positions[v] = SkinningMatrix::toVec3(d.transformPoint(p));
+        normals[v] = meshNormal(SkinningMatrix::toVec3(d.transformNormal(n)));
+    }
 }
 
 void IqmData::pose(float time, const AnimationInfo* animation, const AnimationInfo* previous, float weight,
                    float unitScale, std::vector<JointPose>& joints) {
     if (frameCount_ == 0) return;
-    float x = time * 30.0f;
-    if (!std::isfinite(x)) x = 0.0f;
-    bool blend = previous && weight > 0.0f;
-    for (uint32_t j = 0; j < jointCount(); ++j) {
-        Matrix3x4 m = blendedFrame(x, animation, j);
-        if (blend) m = lerp(m, blendedFrame(x, previous, j), weight);
-        output_[j] = parents_[j] >= 0 ? output_[parents_[j]] * m : m;
-        if (j < joints.size()) {
-            joints[j].transform.position = engineAxesPosition(output_[j].transformPoint(bindJointPositions_[j]), unitScale);
-            joints[j].transform.rotation = engineAxesRotation(output_[j].rotation());
-        }
-    }
-    skin(unitScale);
-}
-
-void IqmData::skin(float unitScale) {
-    size_t n = positions_.size();
-    skinnedPositions_.resize(n);
-    skinnedNormals_.resize(n);
-    bool skinned = !blendWeights_.empty();
-    for (size_t v = 0; v < n; ++v) {
-        vec3 p = positions_[v], normal = normals_[v];
-        if (skinned) {
-            const glm::u8vec4& index = blendIndexes_[v];
-            const glm::u8vec4& w = blendWeights_[v];
-            Matrix3x4 d = output_[index[0]] * (w[0] / 255.0f);
-            for (int k = 1; k < 4 && w[k] != 0; ++k) d += output_[index[k]] * (w[k] / 255.0f);
-            p = d.transformPoint(p);
-            normal = d.transformNormal(normal);
-        }
-        skinnedPositions_[v] = engineAxesPosition(p, unitScale);
-        skinnedNormals_[v] = engineAxesNormal(normal);
-    }
+    poseSkeleton(time, animation, previous, weight, unitScale);
+    for (uint32_t j = 0; j < jointCount() && j < joints.size(); ++j) poseJoint(j, unitScale, joints[j]);
+    skinnedPositions_.resize(positions_.size());
+    skinnedNormals_.resize(positions_.size());
+    skin(skinnedPositions_.data(), skinnedNormals_.data(), positions_.size());
 }
 
 std::vector<vec3> IqmData::enginePositions(float unitScale) const {

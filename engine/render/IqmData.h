@@ -2,6 +2,7 @@
 #include "AnimationInfo.h"
 #include "JointPose.h"
 #include "Matrix3x4.h"
+#include "SkinningMatrix.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,8 @@ struct IqmHeader {
 
 // What the engine keeps of IQM files, and the skinning done on it. Every count and
 // offset is checked against the buffer before it is followed; a read that fails
-// leaves the data as it was. Positions and normals are kept in the file's axes; the
-// skinned output is in engine axes.
+// leaves the data as it was. The file's data is kept in the file's axes; posed joints
+// and skinned vertices come out in engine axes.
 class IqmData {
 public:
     // `bytes` holds at least kIqmHeaderSize bytes.
@@ -43,8 +44,19 @@ public:
     bool readAnimations(const std::vector<uint8_t>& file, const IqmHeader& header,
                         std::vector<AnimationInfo>& animations);
 
-    // Poses the skeleton at `time` seconds (30 frames per second) and skins every vertex.
+    // Poses the skeleton at `time` seconds (30 frames per second) of `animation`
+    // (all frames when none), blended with `previous` by `weight` (1 = all previous).
     // Does nothing when there are no frames.
+    void poseSkeleton(float time, const AnimationInfo* animation, const AnimationInfo* previous, float weight,
+                      float unitScale);
+    // Sets `pose` to where `joint` is in the last pose (the bind pose before any), in
+    // model space and engine axes; `unitScale` as given to the pose.
+    void poseJoint(uint32_t joint, float unitScale, JointPose& pose) const;
+    // The first `count` vertices (at most the vertex count) in the last pose, in engine
+    // axes; zero normals become straight up, as a mesh keeps them.
+    void skin(vec3* positions, vec3* normals, size_t count) const;
+    // All of the above: every entry of `joints` and every vertex, into
+    // skinnedPositions() and skinnedNormals(); for tools that show a whole pose.
     void pose(float time, const AnimationInfo* animation, const AnimationInfo* previous, float weight,
               float unitScale, std::vector<JointPose>& joints);
 
@@ -63,10 +75,28 @@ public:
     const std::vector<vec3>& skinnedPositions() const { return skinnedPositions_; }
     const std::vector<vec3>& skinnedNormals() const { return skinnedNormals_; }
 
+    // The file's own data in its own axes, for checks that skin it another way.
+    const std::vector<vec3>& positions() const { return positions_; }
+    const std::vector<vec3>& normals() const { return normals_; }
+    // Empty when the file does not skin its vertices.
+    const std::vector<glm::u8vec4>& blendIndexes() const { return blendIndexes_; }
+    const std::vector<glm::u8vec4>& blendWeights() const { return blendWeights_; }
+    const vec3& bindJointPosition(uint32_t joint) const { return bindJointPositions_[joint]; }
+    // Frame `frame`'s matrix of `joint`, relative to the bind pose.
+    const Matrix3x4& frameMatrix(uint32_t frame, uint32_t joint) const {
+        return frames_[size_t(frame) * parents_.size() + joint];
+    }
+
 private:
-    Matrix3x4 blendedFrame(float x, const AnimationInfo* animation, uint32_t joint) const;
+    // The two frames to blend for one animation, as rows of frames_, and the blend.
+    struct FramePair {
+        const Matrix3x4* from;
+        const Matrix3x4* to;
+        float t;
+    };
+    FramePair framePair(float x, const AnimationInfo* animation) const;
     uint32_t frameIndex(double frame, uint32_t first, uint32_t count) const;
-    void skin(float unitScale);
+    void setBindGeometry(float unitScale);
 
     bool hasGeometry_ = false;
     std::vector<vec3> positions_;
@@ -84,7 +114,16 @@ private:
     uint16_t frameCount_ = 0;
     std::vector<Matrix3x4> frames_;  // frameCount_ × joints, relative to the bind pose
 
+    // The last pose: each joint's matrix in file axes, the same in engine axes and
+    // units, and the cofactor of the latter for the normals of one-joint vertices.
     std::vector<Matrix3x4> output_;
+    std::vector<SkinningMatrix> skinning_;
+    std::vector<SkinningMatrix> skinningCofactors_;
+    // Bind-pose vertices in engine axes, the positions at bindScale_.
+    std::vector<vec3> bindPositions_;
+    std::vector<vec3> bindNormals_;
+    float bindScale_ = 1.0f;
+
     std::vector<vec3> skinnedPositions_;
     std::vector<vec3> skinnedNormals_;
 };

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -107,7 +108,10 @@ void IqmReader::animate(Mesh& mesh, float time, const AnimationInfo* animation,
         mesh.setTexCoords(data.texCoords());
     }
     if (data.frameCount() == 0) return;
-    data.pose(time, animation, previousAnimation, blendWeight, unitScale, joints);
-    mesh.setPositions(data.skinnedPositions());
-    mesh.setNormals(data.skinnedNormals());
+    data.poseSkeleton(time, animation, previousAnimation, blendWeight, unitScale);
+    for (uint32_t joint : followedJoints) updateJoint(joint);
+    // Straight into the mesh: no copy, and zero normals are mended on the way.
+    data.skin(mesh.positions.data(), mesh.normals.data(), std::min(mesh.positions.size(), mesh.normals.size()));
 }
+
+void IqmReader::updateJoint(uint32_t index) { data.poseJoint(index, unitScale, joints[index]); }

@@ -19,6 +19,9 @@ public:
     // The parsed file, for tools that report on it.
     const IqmData& fileData() const { return data; }
 
+protected:
+    void updateJoint(uint32_t index) override;
+
 private:
     bool readFile(const char* path, bool animationsOnly, std::vector<uint8_t>& file, IqmHeader& header);
 

@@ -41,7 +41,7 @@ const ShaderPass* Material::bindPass(uint8_t index) {
 }
 
 CacheMap<Material>& materialCache() {
-    static CacheMap<Material> cache;
+    static CacheMap<Material> cache(true);
     return cache;
 }
 

@@ -10,21 +10,6 @@ Matrix3x4::Matrix3x4(const quat& q, const vec3& t, const vec3& s) {
     c = vec4(r2 * s, t.z);
 }
 
-Matrix3x4 Matrix3x4::operator*(const Matrix3x4& o) const {
-    auto row = [&o](const vec4& r) {
-        return vec4(r.x * o.a.x + r.y * o.b.x + r.z * o.c.x, r.x * o.a.y + r.y * o.b.y + r.z * o.c.y,
-                    r.x * o.a.z + r.y * o.b.z + r.z * o.c.z, r.x * o.a.w + r.y * o.b.w + r.z * o.c.w + r.w);
-    };
-    return {row(a), row(b), row(c)};
-}
-
-Matrix3x4& Matrix3x4::operator+=(const Matrix3x4& o) {
-    a += o.a;
-    b += o.b;
-    c += o.c;
-    return *this;
-}
-
 Matrix3x4 Matrix3x4::inverse() const {
     vec3 r0(a), r1(b), r2(c);
     // The columns of the inverse of a matrix with rows r0, r1, r2 are the cross products
@@ -37,15 +22,6 @@ Matrix3x4 Matrix3x4::inverse() const {
     return {vec4(i0, -glm::dot(i0, t)), vec4(i1, -glm::dot(i1, t)), vec4(i2, -glm::dot(i2, t))};
 }
 
-vec3 Matrix3x4::transformPoint(const vec3& p) const {
-    return {glm::dot(vec3(a), p) + a.w, glm::dot(vec3(b), p) + b.w, glm::dot(vec3(c), p) + c.w};
-}
-
-vec3 Matrix3x4::transformNormal(const vec3& n) const {
-    vec3 r0(a), r1(b), r2(c);
-    return {glm::dot(glm::cross(r1, r2), n), glm::dot(glm::cross(r2, r0), n), glm::dot(glm::cross(r0, r1), n)};
-}
-
 quat Matrix3x4::rotation() const {
     glm::mat3 m;
     for (int col = 0; col < 3; ++col) {
@@ -56,5 +32,3 @@ quat Matrix3x4::rotation() const {
     }
     return glm::normalize(glm::quat_cast(m));
 }
-
-Matrix3x4 lerp(const Matrix3x4& from, const Matrix3x4& to, float t) { return from * (1.0f - t) + to * t; }

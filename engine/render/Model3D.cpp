@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
-// The clock counts in 30ths of a second of frames.
+// The clock counts frames ÷ 30.
 constexpr float kClockRate = 0.033333335f;
 }  // namespace
 
@@ -100,7 +100,17 @@ void Model3D::advance(float dt) {
         weight = blendRemaining / (blendDuration > 0.0f ? blendDuration : 1.0f);
     }
     reader.instance->animate(mesh, time, animation, previousAnimation, weight);
-    if (uint16_t frames = reader.instance->frameCount()) time = std::fmod(time, float(frames));
+    if (weight == 0.0f) keepClockInRun();
+}
+
+void Model3D::keepClockInRun() {
+    uint16_t frames = reader.instance->frameCount();
+    if (frames == 0) return;
+    float length = float(animation ? std::max<uint16_t>(animation->frameCount, 1) : frames) * kClockRate;
+    if (!animation || animation->loop)
+        time = std::fmod(time, length);
+    else
+        time = std::min(time, length);
 }
 
 mat4 Model3D::attachmentMatrix(const JointPose& joint, bool keepScale) const {

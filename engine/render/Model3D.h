@@ -60,6 +60,13 @@ public:
     Transform transform;
     mat4 worldMatrix{1.0f};
     float speed = 15.0f;
-    float time = 0.0f;
+    float time = 0.0f;  // frames ÷ 30
     uint16_t key = 0;
+
+private:
+    // Keeps the clock within one run of the current animation, where its pose does not
+    // change and its precision stays: a loop (or all frames, without an animation) wraps
+    // at its length; a one-shot stops at its end, where its last frame holds for good.
+    // Not during a cross-fade, whose previous animation reads the same clock.
+    void keepClockInRun();
 };

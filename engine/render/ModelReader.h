@@ -24,11 +24,21 @@ public:
 
     // Lookups by name key; null when absent.
     const AnimationInfo* findAnimation(const char* name) const;
-    const JointPose* findJoint(const char* name) const;
+    // A joint found is followed from then on: it shows the last pose, and every later
+    // animate keeps it up to date. The other joints are not posed, which spares the
+    // work for the many joints no attachment asks for.
+    const JointPose* findJoint(const char* name);
 
     std::vector<AnimationInfo> animations;
     std::vector<JointPose> joints;
     float unitScale = 1.0f;
+
+protected:
+    // Brings joints[index] to the last pose.
+    virtual void updateJoint(uint32_t index) = 0;
+
+    // Indices of the joints findJoint was asked for.
+    std::vector<uint32_t> followedJoints;
 };
 
 // The process-wide readers, keyed by the pair of file names they were loaded from.

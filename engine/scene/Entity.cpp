@@ -8,11 +8,17 @@ Entity::Entity() : alive(std::make_shared<bool>(true)) {}
 
 Entity::~Entity() {
     *alive = false;
+    // Deleting an entity that a list still holds leaves a placeholder there, not a dangling slot.
+    leaveList();
     if (collider && collider->owner == this) delete collider;
 }
 
-void Entity::detach() {
+void Entity::detach() { leaveList(); }
+
+void Entity::leaveList() {
+    // A container's list must not keep a pointer to an entity that is about to be deleted.
     if (scene) scene->remove(this);
+    else if (container) container->remove(this);
 }
 
 void Entity::destroy() {

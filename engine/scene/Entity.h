@@ -49,6 +49,8 @@ public:
     bool autoCull = true;
 
 private:
+    void leaveList();
+
     std::shared_ptr<bool> alive;
 };
 

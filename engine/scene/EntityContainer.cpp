@@ -36,6 +36,7 @@ void EntityContainer::clear() {
 }
 
 void EntityContainer::add(Entity* child) {
+    if (!child) return;
     if (child->container) child->container->remove(child);
     children.push_back(child);
     child->container = this;
@@ -44,6 +45,7 @@ void EntityContainer::add(Entity* child) {
 }
 
 void EntityContainer::remove(Entity* child) {
+    if (!child) return;
     if (child->container == this) child->container = nullptr;
     for (size_t i = children.size(); i-- > 0;)
         if (children[i] == child) children[i] = &kRemovedEntity;

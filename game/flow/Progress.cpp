@@ -28,6 +28,8 @@ void Progress::reset() {
     memcpy(inventory, kResetInventory, kInventorySize);
     mapStates.clear();
     flags.clear();
+    flagSet.reset();
+    stateIndex.clear();
     entryBytes[0] = entryBytes[1] = 0;
     savePointMap = 0;
     playSeconds = 0;
@@ -40,15 +42,16 @@ void Progress::reset() {
 }
 
 void Progress::setFlag(uint16_t key, bool on) {
-    auto it = std::find(flags.begin(), flags.end(), key);
-    if (on && key != 0 && it == flags.end()) flags.push_back(key);
-    if (!on && it != flags.end()) flags.erase(it);
+    if (key == 0 || flagSet.test(key) == on) return;
+    flagSet.set(key, on);
+    if (on) flags.push_back(key);
+    else flags.erase(std::find(flags.begin(), flags.end(), key));
 }
 
 void Progress::setFlag(const char* name, bool on) { setFlag(nameHash(name), on); }
 
 bool Progress::hasFlag(uint16_t key) const {
-    return key != 0 && std::find(flags.begin(), flags.end(), key) != flags.end();
+    return key != 0 && flagSet.test(key);
 }
 
 bool Progress::hasFlag(const char* name) const { return hasFlag(nameHash(name)); }
@@ -64,22 +67,16 @@ void Progress::storeMapState(const char* name, const uint8_t* state) {
 }
 
 void Progress::putMapState(const MapState& entry) {
-    for (MapState& s : mapStates)
-        if (s.map == entry.map) {
-            s = entry;
-            return;
-        }
-    mapStates.push_back(entry);
+    auto [it, added] = stateIndex.try_emplace(entry.map, uint32_t(mapStates.size()));
+    if (added) mapStates.push_back(entry);
+    else mapStates[it->second] = entry;
 }
 
 bool Progress::loadMapState(const char* name, uint8_t* out) const {
-    uint16_t key = nameHash(name);
-    for (const MapState& s : mapStates)
-        if (s.map == key) {
-            memcpy(out, s.state, MapState::kSize);
-            return true;
-        }
-    return false;
+    auto it = stateIndex.find(nameHash(name));
+    if (it == stateIndex.end()) return false;
+    memcpy(out, mapStates[it->second].state, MapState::kSize);
+    return true;
 }
 
 void Progress::setCurrentMap(const char* name) { currentMap = nameHash(name); }
@@ -94,8 +91,7 @@ void Progress::setPreviousMapKey(uint16_t key) {
 bool Progress::visited(uint16_t key) const {
     if (key == 0) return false;
     if (key == currentMap || key == previousMap) return true;
-    return std::any_of(mapStates.begin(), mapStates.end(),
-                       [key](const MapState& s) { return s.map == key; });
+    return stateIndex.count(key) != 0;
 }
 
 void Progress::storeInventory(const uint8_t* bytes) { memcpy(inventory, bytes, kInventorySize); }

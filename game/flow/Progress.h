@@ -1,7 +1,9 @@
 #pragma once
 #include "MapState.h"
 #include <cstddef>
+#include <bitset>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // The running game's memory: where the player is, which named things have happened,
@@ -52,6 +54,8 @@ public:
     uint16_t currentMap;
     uint16_t previousMap;
     uint8_t inventory[kInventorySize];
+    // In the order they were first stored (the save keeps it); change them only through
+    // putMapState and setFlag, which keep the look-up tables beside them.
     std::vector<MapState> mapStates;
     std::vector<uint16_t> flags;
     uint8_t entryBytes[2];
@@ -68,6 +72,10 @@ public:
 
 private:
     void coupleDifficulty();
+
+    // A save may hold tens of thousands of entries: loading must not scan the lists per entry.
+    std::bitset<65536> flagSet;
+    std::unordered_map<uint16_t, uint32_t> stateIndex;
 };
 
 // The process-wide record of the running game.

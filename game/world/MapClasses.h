@@ -15,3 +15,8 @@ inline bool isPickup(int32_t c) { return c >= 34 && c <= 49; }
 inline bool isMonster(int32_t c) { return (c >= 50 && c <= 57) || c == 61 || c == 62; }
 inline bool isActor(int32_t c) { return c == kPlayer || isTownsfolk(c) || isMonster(c); }
 }  // namespace MapClasses
+
+// The player, the townsfolk and the monsters.
+inline bool isActorType(int32_t c) { return MapClasses::isActor(c); }
+// What a rolling actor bumps into: all but pickups, switches, grass and save switches.
+inline bool isSolidType(int32_t c) { return !MapClasses::isPickup(c) && c != 4 && c != 21 && c != 22; }

@@ -3,7 +3,10 @@
 #include "MapData.h"
 #include "Shadow.h"
 #include "TileMap.h"
+#include "EntityAxes.h"
 #include "audio/SoundSystem.h"
+#include "core/NameHash.h"
+#include "objects/EffectPool.h"
 #include "render/Camera.h"
 #include "scene/Collider.h"
 #include <cmath>
@@ -15,10 +18,6 @@ constexpr float kKnockTime = 0.5f;
 constexpr float kHitCooldown = 0.2f;
 constexpr float kThudCooldown = 0.07f;
 constexpr uint8_t kHideValue = 1;
-
-void shakeCamera(float amount) {
-    if (Camera* camera = Camera::active()) camera->shake(amount);
-}
 
 float lengthSq(vec3 v) { return glm::dot(v, v); }
 
@@ -38,7 +37,9 @@ MapObject& noMapObject() {
 MapEntity::MapEntity(int32_t classId)
     : classId(classId), shadow(std::make_unique<Shadow>(this)), mapObject(&noMapObject()) {}
 
-MapEntity::~MapEntity() = default;
+MapEntity::~MapEntity() {
+    if (mapObject && mapObject->entity == this) mapObject->entity = nullptr;
+}
 
 const MapCommand* MapEntity::findCommand(int32_t code) const {
     if (!map || !mapObject) return nullptr;
@@ -114,7 +115,9 @@ bool MapEntity::takeHit(Entity* source, float, float force) {
 }
 
 vec3 MapEntity::awayFrom(Entity* source) const {
-    vec3 d = source ? position - source->position : -(rotation * vec3(0, 0, -1));
+    vec3 d = source ? position - source->position : vec3(0.0f);
+    // Without a source, or from one standing on the same spot, the knock goes backwards.
+    if (d.x == 0.0f && d.z == 0.0f) d = -forwardOf(*this);
     vec3 side = glm::cross(d, vec3(0, 1, 0)) * 0.5f;
     d += (strikeCounter & 1) ? -side : side;
     d.y = 0.0f;
@@ -140,14 +143,15 @@ void MapEntity::playHitSound(vec3) {
     if (soundCooldown > 0.0f) return;
     SoundSystem::get().playSoundAt(hitSounds.pickRandom(), position, 0.35f * hitVolume);
     soundCooldown = kHitCooldown;
-    shakeCamera(0.2f);
+    Camera::shakeActive(0.2f);
 }
 
 void MapEntity::thud() {
     if (soundCooldown > 0.0f) return;
     uint8_t mixed = SoundSystem::get().playSoundAt(thudSounds.pickRandom(), position, 0.5f);
     float v = float(mixed) / 255.0f;
-    shakeCamera(0.4f * v);
+    spawnEffect(this, EffectType::kDust, vec3(0.0f));
+    Camera::shakeActive(0.4f * v);
     soundCooldown = kThudCooldown;
 }
 
@@ -159,6 +163,8 @@ void MapEntity::onFellOut() {
 
 void MapEntity::onEnterWater() {
     if (soundCooldown > 0.0f || position.y < kFallOut || !visible) return;
+    bool lava = layerUnder && layerUnder->id == nameHash("lava");
+    spawnEffect(this, lava ? EffectType::kSplashLava : EffectType::kSplash, vec3(0.0f, -0.5f, 0.0f));
     soundCooldown = 1.0f;
 }
 

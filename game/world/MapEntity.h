@@ -100,5 +100,8 @@ private:
     vec3 awayFrom(Entity* source) const;
 };
 
+// A map entity that is still in a scene.
+inline bool isMapEntity(const Entity* e) { return isAlive(e) && e->isType(MapEntity::kMapEntityTypeId); }
+
 // The shared object that stands for "created by no map object".
 MapObject& noMapObject();

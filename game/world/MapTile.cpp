@@ -34,12 +34,12 @@ int32_t quarterTurns(TileFlips f) {
 }
 }  // namespace
 
-MapTile decodeTileGid(uint32_t gid) {
-    int32_t g = tilesetIndex(gid);
+MapTile decodeTileGid(uint32_t gid) { return decodeTile(tilesetIndex(gid), TileFlips::of(gid)); }
+
+MapTile decodeTile(int32_t g, TileFlips flips) {
     for (const TileEntry& e : kTileTable) {
         if (e.index != g) continue;
         MapTile tile{MapTile::kEmpty, e.upper, e.lower};
-        TileFlips flips = TileFlips::of(gid);
         if (e.shape == kFlatShape) tile.type = MapTile::kFlat;
         else if (e.shape == kCornerShape) tile.type = MapTile::kCorner + (1 + quarterTurns(flips)) % 4;
         else tile.type = MapTile::kRamp + quarterTurns(flips) % 4;

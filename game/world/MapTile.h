@@ -42,3 +42,5 @@ inline int32_t tilesetIndex(uint32_t gid) { return int32_t(gid & 63u) - 1; }
 
 // The tile a gid paints: shape and levels from the tileset table, orientation from the flips.
 MapTile decodeTileGid(uint32_t gid);
+// The same for a tile index already resolved through the map's tilesets.
+MapTile decodeTile(int32_t index, TileFlips flips);

@@ -2,6 +2,8 @@
 #include "LoadFlags.h"
 #include "MapData.h"
 #include "ScriptParser.h"
+#include "TileLayerData.h"
+#include "TilesetGids.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
@@ -119,10 +121,9 @@ bool TMXLoader::load(const char* path, MapData& data, int flags) {
     data.name.set(fileStem(path, false).c_str());
     data.tilePixels = uint8_t(map->IntAttribute("tilewidth"));
     std::fill(std::begin(data.layerOverrides), std::end(data.layerOverrides), 0);
+    tilesets.read(map);
     readProperties(map, data);
-    readTiles(path, layer, data);
-    readObjects(map, data, flags);
-    return true;
+    return readTiles(path, layer, data) && readObjects(path, map, data, flags);
 }
 
 void TMXLoader::readProperties(const XMLElement* map, MapData& data) {
@@ -153,42 +154,38 @@ void TMXLoader::readProperties(const XMLElement* map, MapData& data) {
     }
 }
 
-void TMXLoader::readTiles(const char* path, const XMLElement* layer, MapData& data) {
+bool TMXLoader::readTiles(const char* path, const XMLElement* layer, MapData& data) {
     size_t cells = size_t(data.width) * data.height;
-    data.tiles.assign(cells, MapTile{});
-    const char* text = layer->FirstChildElement("data")->GetText();
-    if (!text) return;
-    size_t stored = 0, extra = 0;
-    uint64_t number = 0;
-    int digits = 0;
-    auto finishNumber = [&] {
-        if (digits == 0) return;
-        if (stored < cells) data.tiles[stored++] = decodeTileGid(uint32_t(number));
-        else ++extra;
-        number = 0;
-        digits = 0;
-    };
-    // The whole text is read: a 255 x 255 map in CSV runs far beyond 64 KiB.
-    for (size_t i = 0; text[i]; ++i) {
-        char c = text[i];
-        if (c == ',') finishNumber();
-        else if (isdigit(static_cast<unsigned char>(c)) && digits < kMaxDigits) {
-            number = number * 10 + uint64_t(c - '0');
-            ++digits;
-        }
+    TileLayerData layerData;
+    if (!layerData.read(layer->FirstChildElement("data"), cells)) {
+        logMessage("Couldn't read the tiles of %s: %s\n", path, layerData.error.c_str());
+        return false;
     }
-    finishNumber();
-    if (extra) logMessage("Warning: %zu tile numbers beyond the %zu cells of %s ignored\n", extra, cells, path);
+    data.tiles.resize(cells);
+    for (size_t i = 0; i < cells; ++i) {
+        uint32_t gid = layerData.gids[i];
+        data.tiles[i] = decodeTile(tilesets.index(gid), TileFlips::of(gid));
+    }
+    if (layerData.extra)
+        logMessage("Warning: %zu tile numbers beyond the %zu cells of %s ignored\n", layerData.extra, cells, path);
+    return true;
 }
 
-void TMXLoader::readObjects(const XMLElement* map, MapData& data, int flags) {
+bool TMXLoader::readObjects(const char* path, const XMLElement* map, MapData& data, int flags) {
     for (auto* group = map->FirstChildElement("objectgroup"); group;
          group = group->NextSiblingElement("objectgroup")) {
         for (auto* e = group->FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
             MapObject object;
             const char* kind = e->Attribute("type");
             object.kind = mapObjectKind(kind ? kind : e->Attribute("class"));
-            object.id = uint8_t(e->UnsignedAttribute("id", 0));
+            unsigned id = e->UnsignedAttribute("id", 0);
+            // Flags and load areas are keyed by 8-bit ids; a larger one would alias another object.
+            if (id > UINT8_MAX) {
+                logMessage("Couldn't load %s: object \"%s\" has id %u, above 255\n", path,
+                           e->Attribute("name") ? e->Attribute("name") : "", id);
+                return false;
+            }
+            object.id = uint8_t(id);
             object.x = toCells(e->FloatAttribute("x"), data.tilePixels);
             object.y = toCells(e->FloatAttribute("y"), data.tilePixels);
             if (e->Attribute("width")) object.width = toCells(e->FloatAttribute("width"), data.tilePixels);
@@ -199,7 +196,7 @@ void TMXLoader::readObjects(const XMLElement* map, MapData& data, int flags) {
             int64_t gid = e->Int64Attribute("gid", -1);
             if (object.kind == MapObject::kNone && gid != -1) {
                 object.kind = MapObject::kModel;
-                object.classIndex = uint8_t(tilesetIndex(uint32_t(gid)));
+                object.classIndex = uint8_t(tilesets.index(uint32_t(gid)));
                 TileFlips flips = TileFlips::of(uint32_t(gid));
                 object.flipX = flips.horizontal;
                 object.flipZ = flips.vertical;
@@ -222,6 +219,7 @@ void TMXLoader::readObjects(const XMLElement* map, MapData& data, int flags) {
             }
         }
     }
+    return true;
 }
 
 bool TMXLoader::readObjectProperties(const XMLElement* e, MapObject& object, MapData& data, int flags) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "MapLoader.h"
+#include "TilesetGids.h"
 #include <cstdint>
 #include <string>
 #include <tinyxml2.h>
@@ -11,8 +12,6 @@ struct ParsedCommandName;
 // tile layer and the objects with their property commands.
 class TMXLoader : public MapLoader {
 public:
-    static constexpr int kMaxDigits = 15;
-
     bool canLoad(const char* path) override;
     bool load(const char* path, MapData& data, int flags) override;
 
@@ -23,10 +22,12 @@ private:
     // The map element when the document passes every check; null after a message.
     const tinyxml2::XMLElement* checkedMap(const char* path, tinyxml2::XMLDocument& doc);
     void readProperties(const tinyxml2::XMLElement* map, MapData& data);
-    void readTiles(const char* path, const tinyxml2::XMLElement* layer, MapData& data);
-    void readObjects(const tinyxml2::XMLElement* map, MapData& data, int flags);
+    bool readTiles(const char* path, const tinyxml2::XMLElement* layer, MapData& data);
+    bool readObjects(const char* path, const tinyxml2::XMLElement* map, MapData& data, int flags);
     // False when a `mode` property removes the object.
     bool readObjectProperties(const tinyxml2::XMLElement* e, MapObject& object, MapData& data, int flags);
     void addCommand(const tinyxml2::XMLElement* property, const char* name, const ParsedCommandName& parsed,
                     MapObject& object, MapData& data);
+
+    TilesetGids tilesets;
 };

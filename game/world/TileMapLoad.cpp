@@ -162,7 +162,9 @@ void TileMap::stepNotify() {
                 setFlag(a.id, on);
                 if (!on) continue;
             }
-            if (a.commandCount) logMessage("Running sequence %i...\n", a.id);
+            if (!a.commandCount) continue;
+            if (listener && listener->runSequence(a)) logMessage("Running sequence %i...\n", a.id);
+            else logMessage("Sequence %i not run: nothing runs sequences here\n", a.id);
         }
     }
     logMessage("Map loaded.\n\n");
@@ -175,8 +177,15 @@ void TileMap::clear() {
     logMessage("Clearing entities...\n");
     for (size_t i = data.objects.size(); i-- > 0;) {
         MapEntity* e = data.objects[i].entity;
-        if (isAlive(e) && scene && e->scene == scene) e->destroy();
         data.objects[i].entity = nullptr;
+        if (!e) continue;
+        if (isAlive(e) && scene && e->scene == scene) {
+            e->destroy();
+        } else {
+            // It lives on elsewhere (a container, another scene): its record is about to go.
+            e->mapObject = &noMapObject();
+            e->name = nullptr;
+        }
     }
     data.reset();
     clearFlags();

@@ -1,6 +1,10 @@
 # libFuzzer targets: tests/fuzz/fuzz_<name>.cpp, built with clang beside the gcc build
 # and each run for a short, bounded time. A line "// fuzz-sources: a.cpp b.cpp" in the
 # target names the project sources it needs, relative to the repository root.
+# The sanitizer build runs the same sources under ASan already; the fuzzers belong to the plain one.
+if(ORVATH_SANITIZE)
+  return()
+endif()
 find_program(ORVATH_CLANGXX NAMES clang++ clang++-14)
 if(NOT ORVATH_CLANGXX)
   message(WARNING "clang++ not found: fuzz targets are not built")
@@ -12,9 +16,9 @@ set(fuzz_flags -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
     -DGLM_FORCE_SILENT_WARNINGS -DGLM_ENABLE_EXPERIMENTAL
     -I${CMAKE_SOURCE_DIR}/engine -I${CMAKE_SOURCE_DIR}/game -I${CMAKE_SOURCE_DIR}/tools
     ${SDL2_CFLAGS} ${SDL2_IMAGE_CFLAGS} ${SDL2_MIXER_CFLAGS} ${TINYXML2_CFLAGS}
-    ${MODPLUG_CFLAGS} ${EPOXY_CFLAGS})
+    ${MODPLUG_CFLAGS} ${EPOXY_CFLAGS} ${ZLIB_CFLAGS})
 set(fuzz_libs ${SDL2_IMAGE_LDFLAGS} ${SDL2_MIXER_LDFLAGS} ${SDL2_LDFLAGS} ${TINYXML2_LDFLAGS}
-    ${MODPLUG_LDFLAGS} ${EPOXY_LDFLAGS})
+    ${MODPLUG_LDFLAGS} ${EPOXY_LDFLAGS} ${ZLIB_LDFLAGS})
 
 file(GLOB fuzz_targets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
 foreach(src IN LISTS fuzz_targets)

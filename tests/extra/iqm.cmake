@@ -1,6 +1,10 @@
-# The IQM fixtures of the tests and benchmarks are written with the forge's writer.
+# The IQM fixtures of the tests and benchmarks are written with the forge's writer;
+# the skinning checks and benchmarks also pose the forge's own humanoid.
 if(TARGET testsupport AND TARGET iqmwriter)
   target_link_libraries(testsupport PUBLIC iqmwriter)
+endif()
+if(TARGET testsupport AND TARGET forgelib)
+  target_link_libraries(testsupport PUBLIC forgelib)
 endif()
 
 # The inspector is run by the unit tests on written fixtures.

@@ -1,4 +1,4 @@
-// fuzz-sources: game/world/TMXLoader.cpp game/world/MapData.cpp game/world/MapObject.cpp game/world/MapStr.cpp game/world/MapTile.cpp game/world/ScriptParser.cpp engine/core/Files.cpp engine/core/NameHash.cpp engine/core/Log.cpp
+// fuzz-sources: game/world/TMXLoader.cpp game/world/MapData.cpp game/world/MapObject.cpp game/world/MapStr.cpp game/world/MapTile.cpp game/world/ScriptParser.cpp game/world/TileLayerData.cpp game/world/TilesetGids.cpp engine/core/Files.cpp engine/core/NameHash.cpp engine/core/Log.cpp
 #include "core/Files.h"
 #include "world/MapData.h"
 #include "world/TMXLoader.h"

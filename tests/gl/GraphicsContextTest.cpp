@@ -1,6 +1,7 @@
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
 #include "render/Camera.h"
+#include "support/GlTestContext.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,13 +12,15 @@ vec2 toWindow(const GraphicsContext& g, vec2 p) {
                 (1.0f - clip.y / clip.w) * 0.5f * float(g.windowHeight));
 }
 
+// The binary's one context: a second one would take the first's place as current and
+// delete the shared programs with it.
 class GraphicsContextTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setMessageBoxesEnabled(false);
-        ASSERT_EQ(graphics.init("context test"), 0);
+    void SetUp() override { ASSERT_NE(GlTestContext::get(), nullptr); }
+    void TearDown() override {
+        graphics.setWindowSize(GraphicsContext::kInterfaceWidth, GraphicsContext::kInterfaceHeight);
     }
-    GraphicsContext graphics;
+    GraphicsContext& graphics = GlTestContext::get()->graphics();
 };
 }  // namespace
 

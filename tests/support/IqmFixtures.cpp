@@ -1,4 +1,5 @@
 #include "support/IqmFixtures.h"
+#include "Humanoid.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -110,6 +111,56 @@ iqm::IqmModel skinnedStrip(int vertices, int joints, int frames) {
     return model;
 }
 
+iqm::IqmModel mixedWeightModel() {
+    iqm::IqmModel model;
+    constexpr int kJoints = 4, kFrames = 8;
+    std::vector<glm::vec3> positions, normals;
+    std::vector<glm::u8vec4> indexes, weights;
+    const glm::u8vec4 spreads[] = {{255, 0, 0, 0},    {200, 0, 0, 0},  {128, 127, 0, 0},
+                                   {100, 90, 65, 0},  {70, 60, 50, 75}, {40, 30, 20, 10}};
+    for (int v = 0; v < 24; ++v) {
+        float height = float(v) * 0.25f;
+        positions.push_back({std::cos(float(v)), std::sin(float(v)), height});
+        normals.push_back(v == 5 ? glm::vec3(0.0f) : glm::normalize(glm::vec3(std::cos(float(v)), 0.5f, 0.2f)));
+        glm::u8vec4 spread = spreads[v % 6];
+        glm::u8vec4 index;
+        for (int k = 0; k < 4; ++k) index[k] = uint8_t((v + k) % kJoints);
+        indexes.push_back(index);
+        weights.push_back(spread);
+    }
+    model.addPositions(positions);
+    model.addNormals(normals);
+    model.addBlend(indexes, weights);
+    for (uint32_t v = 0; v + 2 < 24; v += 3) model.triangles.push_back({v, v + 1, v + 2});
+    model.meshes.push_back({"Mixed", "", 0, 24, 0, uint32_t(model.triangles.size())});
+    for (int j = 0; j < kJoints; ++j) {
+        std::string name = "Link" + std::to_string(j);
+        model.joints.push_back(joint(name.c_str(), j - 1, {0.1f * float(j), 0, j ? 1.5f : 0}));
+    }
+    for (int f = 0; f < kFrames; ++f) {
+        std::vector<iqm::IqmTransform> pose;
+        for (int j = 0; j < kJoints; ++j) {
+            iqm::IqmTransform t = model.joints[size_t(j)].bind;
+            float phase = float(f) * 0.7f + float(j);
+            t.translate += glm::vec3(0.2f * std::sin(phase), 0.1f * float(f % 3), 0.05f * float(j));
+            t.rotate = glm::angleAxis(0.4f * std::sin(phase), glm::normalize(glm::vec3(1, float(j), 0.5f)));
+            t.scale = glm::vec3(1.0f + 0.1f * float(f % 4), 1.0f, 0.8f + 0.05f * float(j));
+            pose.push_back(t);
+        }
+        model.frames.push_back(pose);
+    }
+    model.animations.push_back({"Twist", 0, 6, 30.0f, true});
+    model.animations.push_back({"Reach", 3, 5, 30.0f, false});
+    return model;
+}
+
+std::string writeForgedHumanoid(const std::string& name) {
+    std::string path = testing::TempDir() + name;
+    std::string error;
+    EXPECT_TRUE(humanoidModel("models/" + name, "mats/test.png", HumanStyle{}, true).save(path, &error)) << error;
+    return path;
+}
+
 std::vector<uint8_t> encode(const iqm::IqmModel& model) {
     std::vector<uint8_t> file;
     std::string error;
@@ -122,7 +173,10 @@ std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes
     FILE* out = std::fopen(path.c_str(), "wb");
     EXPECT_NE(out, nullptr) << path;
     if (!out) return path;
-    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    // An empty fixture writes nothing: fwrite may not be handed its null data.
+    if (!bytes.empty()) {
+        EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    }
     std::fclose(out);
     return path;
 }

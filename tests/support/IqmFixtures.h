@@ -22,6 +22,14 @@ iqm::IqmModel frameCounterModel();
 // A strip of quads bent over a chain of joints, each vertex shared by two joints;
 // animations "Bend" (every frame) and "Sway" (the second half).
 iqm::IqmModel skinnedStrip(int vertices, int joints, int frames);
+// Four joints "Link0" … "Link3" in a chain up the file's z axis and vertices on one, two, three and four
+// of them, with weights that do not always add up to 255 (a lone weight of 200, a
+// vertex with no normal among them). Its frames turn, move and stretch every joint
+// unevenly; "Twist" = frames 0..5, "Reach" = frames 3..7.
+iqm::IqmModel mixedWeightModel();
+// The forge's humanoid with its sixteen clips, written into the test's temporary
+// folder; returns the absolute path.
+std::string writeForgedHumanoid(const std::string& name);
 
 std::vector<uint8_t> encode(const iqm::IqmModel& model);
 // Writes `bytes` into the test's temporary folder; returns the absolute path.

@@ -29,6 +29,16 @@ TmxBuilder& TmxBuilder::rawData(const std::string& text) {
     return *this;
 }
 
+TmxBuilder& TmxBuilder::dataAttributes(const std::string& attributes) {
+    dataAttrs = attributes;
+    return *this;
+}
+
+TmxBuilder& TmxBuilder::tileset(uint32_t firstGid, const std::string& source) {
+    tilesets += " <tileset firstgid=\"" + std::to_string(firstGid) + "\" source=\"" + source + "\"/>\n";
+    return *this;
+}
+
 TmxBuilder& TmxBuilder::object(const std::string& attributes, const Properties& properties) {
     std::string o = "  <object " + attributes;
     if (properties.empty()) {
@@ -61,8 +71,9 @@ std::string TmxBuilder::text() const {
             s += "  <property name=\"" + name + "\" value=\"" + value + "\"/>\n";
         s += " </properties>\n";
     }
+    s += tilesets;
     s += " <layer id=\"1\" name=\"ground\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\">\n  <data encoding=\"csv\">\n" + csv + "\n</data>\n </layer>\n";
+         std::to_string(height) + "\">\n  <data " + dataAttrs + ">\n" + csv + "\n</data>\n </layer>\n";
     s += " <objectgroup id=\"2\" name=\"objects\">\n";
     for (const std::string& o : objects) s += o;
     s += " </objectgroup>\n</map>\n";

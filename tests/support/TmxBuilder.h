@@ -16,6 +16,9 @@ public:
     TmxBuilder& tile(int x, int z, uint32_t gid);
     // The layer's data text as written, replacing the cells.
     TmxBuilder& rawData(const std::string& text);
+    // The data element's attributes, `encoding="csv"` unless set.
+    TmxBuilder& dataAttributes(const std::string& attributes);
+    TmxBuilder& tileset(uint32_t firstGid, const std::string& source);
     // `attributes` as written inside the element, e.g. `type="map" x="0" y="0"`.
     TmxBuilder& object(const std::string& attributes, const Properties& properties = {});
     std::string text() const;
@@ -26,6 +29,8 @@ private:
     int width, height, tileWidth;
     std::vector<uint32_t> cells;
     std::string data;
+    std::string dataAttrs = "encoding=\"csv\"";
+    std::string tilesets;
     Properties mapProperties;
     std::vector<std::string> objects;
 };

@@ -1,13 +1,20 @@
 #include "render/Camera.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 
-// Runs in its own process through gtest discovery, so the first active() call is this one.
+// The first active() call of the run is what is tested, so it runs in a fresh process of
+// its own ("threadsafe" re-runs the binary for just this statement), whatever ran before.
 TEST(CameraActive, FirstQueryMakesADefaultCameraOnlyOnce) {
-    Camera* made = Camera::active();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->fov, 45.0f);
-    delete made;
-    EXPECT_EQ(Camera::active(), nullptr);
-    Camera mine;
-    EXPECT_EQ(Camera::active(), &mine);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Camera* made = Camera::active();
+            bool ok = made && made->fov == 45.0f;
+            delete made;
+            ok = ok && Camera::active() == nullptr;
+            Camera mine;
+            ok = ok && Camera::active() == &mine;
+            std::exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -125,3 +125,32 @@ TEST(InputSnap, EightWaySnapForFlatModes) {
     vec2 diag = InputManager::snapEightWay(vec2(-0.5f, 0.45f));
     EXPECT_NEAR(diag.x, -diag.y, 1e-5);
 }
+
+// One controller at a time: a second one plugged in is left closed, and the first still works.
+TEST_F(InputTest, ASecondControllerIsNotOpened) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(first, 0) << SDL_GetError();
+    ASSERT_GE(second, 0) << SDL_GetError();
+    SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
+    SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
+    for (int index : {first, second}) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERDEVICEADDED;
+        e.cdevice.which = index;
+        input.handleEvent(e);
+    }
+    EXPECT_EQ(input.controller.instanceId, firstId);
+    EXPECT_NE(SDL_GameControllerFromInstanceID(firstId), nullptr);
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(secondId), nullptr);
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = firstId;
+    input.handleEvent(removed);
+    EXPECT_EQ(input.controller.instanceId, -1);
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(firstId), nullptr);
+    SDL_JoystickDetachVirtual(second);
+    SDL_JoystickDetachVirtual(first);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}

@@ -2,6 +2,8 @@
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
+#include "scene/EntityContainer.h"
+#include "world/MapCommand.h"
 #include "world/EntityFactory.h"
 #include "world/LoadFlags.h"
 #include "world/MapEntity.h"
@@ -29,7 +31,12 @@ class Listener : public TileMapLoadListener {
 public:
     void mapUnloading() override { journal += "unloading;"; }
     void mapLoaded(const char* name) override { journal += std::string("loaded ") + name + ";"; }
+    bool runSequence(const MapObject& area) override {
+        journal += "run " + std::to_string(area.id) + ";";
+        return runs;
+    }
     std::string journal;
+    bool runs = true;
 };
 
 class MapLoadTest : public ::testing::Test {
@@ -70,7 +77,7 @@ TEST_F(MapLoadTest, PhasesAndLogLines) {
     tmx.fill(2).object(R"(id="1" type="load" x="0" y="0")", {{"say", "hi"}});
     EXPECT_EQ(loadAll(tmx), 4);  // request with unload, build, create, notify
     EXPECT_EQ(map.phase(), TileMap::kLoaded);
-    EXPECT_EQ(listener.journal, "unloading;loaded maps/test.tmx;");
+    EXPECT_EQ(listener.journal, "unloading;loaded maps/test.tmx;run 1;");
     const char* expected[] = {"\nLoad map requested maps/test.tmx...\n", "Loading map data...\n",
                               "Clearing meshes...\n", "Loading environment...\n",
                               "Loading additional layers...\n", "Building tiles 0 to 8...\n", "Tiles built\n",
@@ -199,4 +206,30 @@ TEST(MapPreloaderTest, LoadsInItsOwnScene) {
         EXPECT_EQ(currentPreloader(), nullptr);
     }
     testing::internal::GetCapturedStdout();
+}
+
+TEST_F(MapLoadTest, LoadSequenceWithoutARunnerSaysSo) {
+    listener.runs = false;
+    TmxBuilder tmx(3, 3);
+    tmx.fill(2).object(R"(id="1" type="load" x="0" y="0")", {{"say", "hi"}});
+    loadAll(tmx);
+    EXPECT_EQ(log.find("Running sequence"), std::string::npos) << log;
+    EXPECT_NE(log.find("Sequence 1 not run"), std::string::npos) << log;
+}
+
+TEST_F(MapLoadTest, EntitiesLivingOnElsewhereForgetTheUnloadedMap) {
+    TmxBuilder tmx(2, 2);
+    tmx.fill(2).object(R"(id="1" name="walker" gid="3" x="0" y="16")");
+    loadAll(tmx);
+    MapEntity* walker = map.data.objects[0].entity;
+    ASSERT_NE(walker, nullptr);
+    EXPECT_STREQ(walker->name, "walker");
+    EntityContainer party;
+    party.add(walker);  // leaves the scene, as a party member does
+    map.clear();
+    EXPECT_EQ(walker->mapObject, &noMapObject());
+    EXPECT_EQ(walker->name, nullptr);
+    EXPECT_EQ(walker->findCommand(MapCommand::kSay), nullptr);
+    walker->destroy();
+    EXPECT_TRUE(party.children.size() == 1 && party.children[0] == &kRemovedEntity);
 }

@@ -62,6 +62,29 @@ TEST_F(Model3DTest, CrossFadeIsHalfAndHalfHalfWay) {
     EXPECT_NEAR(shownFrame(model), 24.0f, 2e-3f);
 }
 
+// Minutes of play, as a corpse or a held pose lies on screen: a one-shot holds its last
+// frame for good, and a loop keeps its phase.
+TEST_F(Model3DTest, HeldOneShotsStayHeldAndLoopsKeepTheirPhase) {
+    constexpr int kFiveMinutes = 5 * 60 * 60;  // steps of 1/60 s
+    Model3D model;
+    ASSERT_TRUE(model.load(counter("long_clock.iqm").c_str(), 1.0f));
+    model.reader.instance->animations[1].loop = 1;  // "Cycle"
+
+    // At 0.25 frames a step, "Hold" reaches its last frame, 9, at step 36.
+    model.playFrom(model.findAnimation("Hold"), 0.0f);
+    for (int step = 1; step <= kFiveMinutes; ++step) {
+        model.advance(1.0f / 60.0f);
+        if (step >= 36) {
+            ASSERT_NEAR(shownFrame(model), 9.0f, 2e-3f) << "step " << step;
+        }
+    }
+
+    // 18,002 steps make frame position 4500.5, which is 0.5 into the ten-frame loop.
+    model.playFrom(model.findAnimation("Cycle"), 0.0f);
+    for (int step = 1; step <= kFiveMinutes + 2; ++step) model.advance(1.0f / 60.0f);
+    EXPECT_NEAR(shownFrame(model), 20.5f, 0.05f);
+}
+
 TEST_F(Model3DTest, ReadersAreSharedPerPairOfFileNames) {
     std::string file = fixtures::writeModel("shared.iqm", fixtures::twoJointModel());
     std::string animations = fixtures::writeModel("shared_anims.iqm", fixtures::twoJointAnimations());

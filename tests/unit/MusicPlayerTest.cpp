@@ -1,4 +1,5 @@
 #include "audio/MusicPlayer.h"
+#include "audio/SoundSystem.h"
 #include "core/Game.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
@@ -21,7 +22,11 @@ protected:
         folder.writeModule("data/four.it", 4, 4);
         folder.writeModule("data/two.it", 2, 4);
     }
-    void SetUp() override { ModMusicPlayer::serve(&player); }
+    void SetUp() override {
+        // The dummy driver has a single device: the effects mixer must not hold it.
+        SoundSystem::get().shutdown();
+        ModMusicPlayer::serve(&player);
+    }
 
     void loadCues(const std::string& cues, const char* attributes = "") {
         folder.writeText("data/cues.xml", std::string("<music") + attributes + ">" + cues + "</music>");

@@ -112,13 +112,13 @@ TEST(SaveFile, TruncatedFileKeepsWhatWasRead) {
         {2, [&](Progress& r) { r.currentMap = full.currentMap; }},
         {2, [&](Progress& r) { r.previousMap = full.previousMap; }},
         {2, [](Progress&) {}},
-        {66, [&](Progress& r) { r.mapStates.push_back(full.mapStates[0]); }},
-        {66, [&](Progress& r) { r.mapStates.push_back(full.mapStates[1]); }},
+        {66, [&](Progress& r) { r.putMapState(full.mapStates[0]); }},
+        {66, [&](Progress& r) { r.putMapState(full.mapStates[1]); }},
         {2, [](Progress&) {}},
         {2, [&](Progress& r) { r.wayKey = full.wayKey; }},
         {2, [](Progress&) {}},
     };
-    for (uint16_t flag : full.flags) fields.push_back({2, [flag](Progress& r) { r.flags.push_back(flag); }});
+    for (uint16_t flag : full.flags) fields.push_back({2, [flag](Progress& r) { r.setFlag(flag, true); }});
     std::vector<std::pair<size_t, Apply>> tail = {
         {8, [&](Progress& r) { memcpy(r.inventory, full.inventory, Progress::kInventorySize); }},
         {1, [&](Progress& r) { r.entryBytes[0] = full.entryBytes[0]; }},

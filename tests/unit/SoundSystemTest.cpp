@@ -17,6 +17,7 @@ protected:
         setMessageBoxesEnabled(false);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         folder.writeTone("sfx/tone.wav", 2.0f);
+        sound.open();
         sound.ticks = fakeTicks;
         sound.nextChannel = 0;
         sound.setDisabled(false);

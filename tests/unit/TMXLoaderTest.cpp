@@ -6,6 +6,8 @@
 #include "world/TMXLoader.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 class TMXLoaderTest : public ::testing::Test {
@@ -112,7 +114,7 @@ TEST_F(TMXLoaderTest, ObjectFields) {
     map.object(R"(id="3" name="north" type="map" x="32" y="0" width="48" height="16")")
         .object(R"(id="4" name="#note" type="message" x="0" y="0" width="16" height="16")",
                 {{"say", "Hello"}})
-        .object(R"(id="261" name="crate" gid="3" x="16" y="64" width="48" height="48" rotation="-90")")
+        .object(R"(id="5" name="crate" gid="3" x="16" y="64" width="48" height="48" rotation="-90")")
         .object(R"(id="6" class="model" x="0" y="32" rotation="450")")
         .object(R"(id="7" gid="2147483651" x="0" y="32")")
         .object(R"(id="8" type="teleport" x="0" y="0")")
@@ -136,7 +138,7 @@ TEST_F(TMXLoaderTest, ObjectFields) {
 
     const MapObject& crate = data.objects[0];
     EXPECT_EQ(crate.kind, MapObject::kModel);
-    EXPECT_EQ(crate.id, 5);  // id kept in 8 bits
+    EXPECT_EQ(crate.id, 5);
     EXPECT_EQ(crate.classIndex, 2);
     EXPECT_EQ(crate.classNumber(), 4);
     EXPECT_EQ(crate.y, 3);  // tile objects stand on their bottom edge
@@ -216,4 +218,109 @@ TEST_F(TMXLoaderTest, EdgeExits) {
     EXPECT_EQ(data.edgeExits[MapData::kEast].id, 3);
     EXPECT_EQ(data.edgeExits[MapData::kSouth].id, 4);
     EXPECT_EQ(data.edgeExits[MapData::kWest].id, 5);
+}
+
+namespace {
+std::string base64(const std::vector<uint8_t>& bytes) {
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t n = uint32_t(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= bytes[i + 2];
+        out += abc[n >> 18 & 63];
+        out += abc[n >> 12 & 63];
+        out += i + 1 < bytes.size() ? abc[n >> 6 & 63] : '=';
+        out += i + 2 < bytes.size() ? abc[n & 63] : '=';
+    }
+    return out;
+}
+
+std::vector<uint8_t> littleEndian(const std::vector<uint32_t>& gids) {
+    std::vector<uint8_t> out;
+    for (uint32_t g : gids)
+        for (int b = 0; b < 4; ++b) out.push_back(uint8_t(g >> (8 * b)));
+    return out;
+}
+
+// windowBits 15 writes a zlib stream, 31 a gzip one.
+std::vector<uint8_t> deflated(const std::vector<uint8_t>& raw, int windowBits) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::vector<uint8_t> out(deflateBound(&z, uLong(raw.size())) + 32);
+    z.next_in = const_cast<Bytef*>(raw.data());
+    z.avail_in = uInt(raw.size());
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    return out;
+}
+}  // namespace
+
+TEST_F(TMXLoaderTest, EveryTileEncodingGivesTheSameTiles) {
+    const std::vector<uint32_t> gids = {2, 9 | TileFlips::kHorizontal | TileFlips::kDiagonal, 7, 0};
+    std::string xmlTiles;
+    for (uint32_t g : gids) xmlTiles += "<tile gid=\"" + std::to_string(g) + "\"/>";
+    struct Case {
+        std::string attributes, text;
+    };
+    const Case cases[] = {
+        {"encoding=\"base64\"", base64(littleEndian(gids))},
+        {"encoding=\"base64\" compression=\"zlib\"", base64(deflated(littleEndian(gids), 15))},
+        {"encoding=\"base64\" compression=\"gzip\"", base64(deflated(littleEndian(gids), 31))},
+        {"", xmlTiles},
+    };
+    ASSERT_TRUE(load(TmxBuilder(2, 2).tile(0, 0, gids[0]).tile(1, 0, gids[1]).tile(0, 1, gids[2])));
+    std::vector<MapTile> expected = data.tiles;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(load(TmxBuilder(2, 2).dataAttributes(c.attributes).rawData(c.text))) << c.attributes << log;
+        EXPECT_EQ(data.tiles, expected) << c.attributes;
+    }
+}
+
+TEST_F(TMXLoaderTest, UnreadableTileDataIsRefusedWithItsReason) {
+    struct Case {
+        std::string attributes, text, reason;
+    };
+    const Case cases[] = {
+        {"encoding=\"base64\" compression=\"zstd\"", "AAAA", "the compression \"zstd\" is not supported"},
+        {"encoding=\"hex\"", "00", "the encoding \"hex\" is not supported"},
+        {"encoding=\"base64\"", "AA*A", "the base64 tile data is damaged"},
+        {"encoding=\"base64\" compression=\"zlib\"", base64({1, 2, 3, 4, 5, 6, 7, 8}), "the zlib tile data is damaged"},
+        {"encoding=\"base64\"", base64({1, 0, 0}), "the tile data does not hold whole gids"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(load(TmxBuilder(2, 2).dataAttributes(c.attributes).rawData(c.text))) << c.attributes;
+        EXPECT_EQ(log, "Couldn't read the tiles of maps/test.tmx: " + c.reason + "\n");
+    }
+}
+
+TEST_F(TMXLoaderTest, GidsAreReadThroughTheMapsOwnTilesets) {
+    // The editor renumbers a tileset that follows a shorter one: objects then start at 41.
+    TmxBuilder map(2, 2);
+    map.tileset(1, "terrain.tsx").tileset(41, "objects.tsx").fill(2);
+    map.object(R"(id="1" name="crate" gid="48" x="0" y="32")");
+    map.object(R"(id="2" name="chook" gid="2147483699" x="16" y="32")");  // flipped, index 10
+    ASSERT_TRUE(load(map)) << log;
+    ASSERT_EQ(data.objects.size(), 2u);
+    EXPECT_EQ(data.objects[0].classIndex, 7);
+    EXPECT_EQ(data.objects[1].classIndex, 10);
+    EXPECT_TRUE(data.objects[1].flipX);
+    EXPECT_EQ(data.tiles[0].type, MapTile::kFlat);
+
+    TmxBuilder shifted(2, 2);
+    shifted.tileset(11, "terrain.tsx").fill(12);  // index 1: flat level 1
+    ASSERT_TRUE(load(shifted));
+    EXPECT_EQ(data.tiles[3], (MapTile{MapTile::kFlat, 1, 1}));
+}
+
+TEST_F(TMXLoaderTest, ObjectIdsAbove255AreRefusedByName) {
+    TmxBuilder map(2, 2);
+    map.fill(2).object(R"(id="255" name="last" type="trigger" x="0" y="0")");
+    EXPECT_TRUE(load(map));
+    map.object(R"(id="256" name="wraps" type="trigger" x="0" y="0")");
+    EXPECT_FALSE(load(map));
+    EXPECT_EQ(log, "Couldn't load maps/test.tmx: object \"wraps\" has id 256, above 255\n");
 }

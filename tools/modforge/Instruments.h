@@ -1,24 +1,23 @@
 #pragma once
 #include "ItWriter.h"
-#include <vector>
+#include <cstdint>
 
-// The sample numbers every song uses; each set (full, chiptune) provides all of them.
-enum Instrument : uint8_t {
-    kLead = 1,
-    kPluck,
-    kBass,
-    kPad,
-    kBell,
-    kOrgan,
-    kBrass,
-    kKick,
-    kSnare,
-    kHat,
-    kOpenHat,
-    kTom,
-    kCrash,
-    kInstrumentCount = kCrash
+// Every sound the songs can use. A module carries the voices its songs ask for; each
+// voice exists in the full set and as a chip voice of its own.
+enum class Voice : uint8_t {
+    // leads and melodic voices
+    Flute, Clarinet, Brass, Whistle, Strings, Fiddle, Marimba, Harp, Bell, MusicBox, Pluck, Pad, Organ, Choir,
+    // basses
+    BassRound, BassPluck, BassSynth,
+    // drums
+    KickSoft, KickPunch, KickDeep, SnareBrush, SnareRock, SnareTight, Clap, HatClosed, Tambourine, Shaker,
+    HatOpen, TomLow, TomHigh, WoodBlock, Crash, Gong, Anvil, Tick,
+    Count
 };
 
-std::vector<it::Sample> fullInstruments();
-std::vector<it::Sample> chipInstruments();
+// The drum sounds of one piece.
+struct Kit {
+    Voice kick, snare, hat, perc, tom, crash;
+};
+
+it::Sample makeVoice(Voice voice, bool chip);

@@ -3,11 +3,22 @@
 #include "Instruments.h"
 #include "ItWriter.h"
 #include "Songs.h"
+#include "Loudness.h"
+#include "ModuleRender.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
+
+// Every piece is set to this level (RMS of the part a player hears repeated, rendered
+// as the game renders it), so moving between regions, fights and the chiptune set never
+// jumps in loudness.
+constexpr float kTargetDb = -27.0f;
+constexpr unsigned kCueVolume = 480;
+constexpr uint8_t kFullGlobalVolume = 128;
 
 struct CueLine {
     std::string name, environment;
@@ -15,21 +26,41 @@ struct CueLine {
     bool persistent;
 };
 
-constexpr int kPans[kChannels] = {32, 22, 18, 32, 46, 40, 32, 32, 28, 40, 24, 32};
+// Where a piece lies in its module's order list.
+struct Section {
+    const char* name;
+    int start, body, end;
+    bool loops;
+};
 
-// Builds one module from its songs; every looping section is followed by a silent
-// guard pattern so the loop jump never hears the next piece.
-it::Module build(const ModulePlan& plan, std::vector<it::Sample> samples, std::vector<CueLine>& cues) {
+constexpr int kPans[kChannels] = {32, 22, 18, 32, 46, 40, 32, 32, 28, 40, 24, 36, 32, 32};
+
+void collect(const SongPlan& song, std::vector<Voice>& voices) {
+    const Ensemble& e = song.sound;
+    for (Voice v : {e.lead, e.chords, e.arp, e.harmony, e.bass, e.kit.kick, e.kit.snare, e.kit.hat, e.kit.perc,
+                    e.kit.tom, e.kit.crash})
+        if (std::find(voices.begin(), voices.end(), v) == voices.end()) voices.push_back(v);
+}
+
+// Builds one module from its songs, carrying the voices they ask for; every looping
+// section is followed by a silent guard pattern so the loop jump never hears the next
+// piece.
+it::Module build(const ModulePlan& plan, bool chip, std::vector<Section>& sections) {
     it::Module m;
-    m.title = plan.file;
-    m.samples = std::move(samples);
+    m.title = chip ? plan.chipFile : plan.file;
     m.channelCount = kChannels;
     for (int ch = 0; ch < kChannels; ++ch) m.channelPan[size_t(ch)] = uint8_t(kPans[ch]);
     m.tempo = uint8_t(plan.songs.front().bpm);
+    std::vector<Voice> voices;
+    for (const SongPlan& song : plan.songs) collect(song, voices);
+    SampleNumbers numbers{};
+    for (size_t i = 0; i < voices.size(); ++i) {
+        m.samples.push_back(makeVoice(voices[i], chip));
+        numbers[size_t(voices[i])] = uint8_t(i + 1);
+    }
     m.patterns.emplace_back(kRowsPerPattern, kChannels);  // the guard
-    for (size_t i = 0; i < plan.songs.size(); ++i) {
-        const SongPlan& song = plan.songs[i];
-        Score score = compose(song);
+    for (const SongPlan& song : plan.songs) {
+        Score score = compose(song, numbers);
         int start = int(m.orders.size());
         for (int row = 0; row < score.rows; row += kRowsPerPattern) {
             it::Pattern p(kRowsPerPattern, kChannels);
@@ -38,15 +69,42 @@ it::Module build(const ModulePlan& plan, std::vector<it::Sample> samples, std::v
             m.orders.push_back(uint8_t(m.patterns.size()));
             m.patterns.push_back(std::move(p));
         }
-        int body = start + score.introRows / kRowsPerPattern;
         int end = int(m.orders.size()) - 1;
+        sections.push_back({song.cue, start, start + score.introRows / kRowsPerPattern, end, song.loops});
         if (song.loops) m.orders.push_back(0);
-        bool persistent = std::string(song.cue) == "victory";
-        if (i == 0 && plan.introCue) cues.push_back({plan.introCue, "", start, end, body, false});
-        int first = i == 0 && plan.introCue ? body : start;
-        cues.push_back({song.cue, song.environment, first, song.loops ? end : 0, song.loops ? body : 0, persistent});
     }
     return m;
+}
+
+// Every pattern of a piece starts by setting the piece's global volume, so a cue that
+// starts or loops anywhere gets it.
+void setGlobalVolume(it::Module& m, const Section& s, uint8_t volume) {
+    for (int order = s.start; order <= s.end; ++order)
+        m.patterns[m.orders[size_t(order)]].at(0, kGainChannel) = {it::kNoNote, 0, -1, it::effect('V'), volume};
+}
+
+// A piece that ends fades out over its last two bars instead of stopping dead.
+void fadeOut(it::Module& m, const Section& s) {
+    it::Pattern& p = m.patterns[m.orders[size_t(s.end)]];
+    for (int r = kRowsPerPattern - 2 * kRowsPerBar; r < kRowsPerPattern - 1; ++r)
+        p.at(r, kGainChannel) = {it::kNoNote, 0, -1, it::effect('W'), 0x01};
+}
+
+// Renders each piece as the game will and sets its global volume to reach kTargetDb.
+void balance(it::Module& m, const std::vector<Section>& sections) {
+    for (const Section& s : sections)
+        if (!s.loops) fadeOut(m, s);
+    ModuleRender render(it::encode(m));
+    for (const Section& s : sections) {
+        int from = s.loops ? s.body : s.start;
+        Loudness level = Loudness::measure(render.render(from, s.loops ? s.end : 0, kCueVolume), 2);
+        float gain = std::pow(10.0f, (kTargetDb - level.rmsDb) / 20.0f);
+        long volume = std::lround(float(kFullGlobalVolume) * gain);
+        if (volume > kFullGlobalVolume)
+            fprintf(stderr, "modforge: %s/%s is %.1f dB too quiet to reach its level\n", m.title.c_str(), s.name,
+                    double(kTargetDb - level.rmsDb));
+        setGlobalVolume(m, s, uint8_t(std::clamp(volume, 1L, long(kFullGlobalVolume))));
+    }
 }
 
 bool writeCues(const std::string& path, const std::vector<CueLine>& cues, const std::vector<std::string>& files) {
@@ -75,17 +133,25 @@ int main(int argc, char** argv) {
     std::vector<std::string> files[2];
     for (const ModulePlan& plan : modulePlans()) {
         for (int chip = 0; chip < 2; ++chip) {
-            std::vector<CueLine> made;
-            it::Module m = build(plan, chip ? chipInstruments() : fullInstruments(), made);
+            std::vector<Section> sections;
+            it::Module m = build(plan, chip, sections);
+            for (const Section& s : sections) setGlobalVolume(m, s, kFullGlobalVolume);
+            balance(m, sections);
             std::string name = std::string(chip ? plan.chipFile : plan.file) + ".it";
             if (!it::write(folder + "/" + name, m)) {
                 fprintf(stderr, "modforge: cannot write %s/%s\n", folder.c_str(), name.c_str());
                 return 1;
             }
             if (!plan.cues) continue;
-            for (const CueLine& c : made) {
-                cues[chip].push_back(c);
-                files[chip].push_back("data/" + name);
+            for (size_t i = 0; i < sections.size(); ++i) {
+                const Section& s = sections[i];
+                bool persistent = std::string(s.name) == "victory";
+                // The title module also names its first piece's intro as a cue.
+                if (i == 0 && plan.introCue) cues[chip].push_back({plan.introCue, "", s.start, s.end, s.body, false});
+                int first = i == 0 && plan.introCue ? s.body : s.start;
+                cues[chip].push_back({s.name, plan.songs[i].environment, first, s.loops ? s.end : 0,
+                                      s.loops ? s.body : 0, persistent});
+                files[chip].resize(cues[chip].size(), "data/" + name);
             }
         }
     }

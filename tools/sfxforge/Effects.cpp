@@ -33,6 +33,30 @@ Buffer bell(float seconds, float note, float rate) {
     return b;
 }
 
+// The audible part of an impact: a few quickly dying modes of a struck body and a
+// click, all above the low thump that small speakers lose.
+Buffer knock(float seconds, float pitch, float rate, Rng& rng) {
+    Buffer b;
+    const float ratios[3] = {1.0f, 2.32f, 3.87f};
+    const float levels[3] = {1.0f, 0.5f, 0.25f};
+    for (int m = 0; m < 3; ++m) {
+        Buffer mode = tone(seconds, Wave::Sine, glide(pitch * ratios[m] * 1.08f, pitch * ratios[m], 0.01f));
+        decay(mode, 0.0008f, rate * (1.0f + 0.6f * float(m)));
+        mix(b, mode, levels[m]);
+    }
+    mix(b, burst(std::min(seconds, 0.03f), rng, Filter::Band, constant(pitch * 3.0f), 1.2f, 160.0f), 0.6f);
+    return b;
+}
+
+// Loudness for short effects that must cut through music: a soft saturation raises
+// the body of the sound towards its peak.
+void drive(Buffer& b, float amount) {
+    float norm = std::tanh(amount);
+    float p = peakOf(b);
+    if (p <= 0.0f) return;
+    for (float& s : b) s = std::tanh(amount * s / p) / norm;
+}
+
 Buffer notes(const std::vector<float>& pitches, float spacing, float length, float brightness,
              float rate) {
     Buffer out;
@@ -41,23 +65,32 @@ Buffer notes(const std::vector<float>& pitches, float spacing, float length, flo
     return out;
 }
 
+// Variants differ in pitch, length and how fast they die away: heel and toe, soft
+// and hard ground.
 Buffer step(int v, Rng& rng) {
-    float c = 500.0f + 180.0f * float(v);
-    Buffer b = burst(0.12f, rng, Filter::Low, glide(c * 2.0f, c, 0.02f), 0.8f, 45.0f);
-    mix(b, thump(0.12f, 110.0f + 12.0f * float(v), 60.0f, 40.0f), 0.7f);
+    float len = 0.09f + 0.022f * float(v);
+    float rate = 55.0f - 7.0f * float(v);
+    Buffer b = knock(len, 260.0f + 55.0f * float((v * 3) % 4), rate, rng);
+    float c = 700.0f + 150.0f * float(v);
+    mix(b, burst(len, rng, Filter::Low, glide(c * 2.0f, c, 0.02f), 0.8f, rate * 0.8f), 0.7f);
+    mix(b, thump(len, 120.0f + 10.0f * float(v), 70.0f, rate), 0.3f);
     return b;
 }
 
 Buffer smallStep(int v, Rng& rng) {
-    Buffer b = burst(0.06f, rng, Filter::Band, constant(2400.0f + 900.0f * float(v)), 1.5f, 90.0f);
-    mix(b, thump(0.05f, 300.0f + 60.0f * float(v), 180.0f, 80.0f), 0.4f);
+    float len = 0.05f + 0.015f * float(v);
+    Buffer b = burst(len, rng, Filter::Band, constant(2400.0f + 900.0f * float(v)), 1.5f, 90.0f - 20.0f * float(v));
+    mix(b, thump(len, 300.0f + 60.0f * float(v), 180.0f, 80.0f), 0.4f);
     return b;
 }
 
+// The ogre's tread: a heavy knock with grit, short enough not to smear at a run.
 Buffer bigStep(int v, Rng& rng) {
-    Buffer b = thump(0.45f, 70.0f - 6.0f * float(v), 34.0f, 9.0f);
-    mix(b, burst(0.4f, rng, Filter::Low, glide(900.0f, 200.0f + 40.0f * float(v), 0.05f), 0.7f, 14.0f),
-        0.8f);
+    float len = 0.26f + 0.04f * float(v);
+    float rate = 16.0f - 2.5f * float(v);
+    Buffer b = knock(len, 150.0f + 25.0f * float(v), rate, rng);
+    mix(b, thump(len, 80.0f - 6.0f * float(v), 40.0f, rate), 0.55f);
+    mix(b, burst(len, rng, Filter::Low, glide(1600.0f, 400.0f + 60.0f * float(v), 0.04f), 0.7f, rate * 1.3f), 0.7f);
     return b;
 }
 
@@ -84,15 +117,20 @@ Buffer roll(int v, Rng& rng) {
 }
 
 Buffer hit(int v, Rng& rng) {
-    Buffer b = burst(0.2f, rng, Filter::Band, glide(2500.0f + 500.0f * float(v), 900.0f, 0.03f),
-                     1.2f, 30.0f);
-    mix(b, thump(0.2f, 170.0f - 20.0f * float(v), 60.0f, 22.0f), 0.9f);
+    float len = 0.15f + 0.035f * float(v);
+    float rate = 34.0f - 6.0f * float(v);
+    Buffer b = burst(len, rng, Filter::Band, glide(2500.0f + 500.0f * float(v), 900.0f, 0.03f), 1.2f, rate);
+    mix(b, knock(len, 420.0f - 50.0f * float(v), rate, rng), 0.9f);
+    mix(b, thump(len, 170.0f - 20.0f * float(v), 60.0f, rate), 0.35f);
     return b;
 }
 
 Buffer thud(int v, Rng& rng) {
-    Buffer b = thump(0.32f, 120.0f - 14.0f * float(v), 42.0f, 13.0f);
-    mix(b, burst(0.25f, rng, Filter::Low, constant(350.0f + 120.0f * float(v)), 0.8f, 18.0f), 0.9f);
+    float len = 0.2f + 0.035f * float(v);
+    float rate = 22.0f - 3.0f * float(v);
+    Buffer b = knock(len, 200.0f + 30.0f * float(v), rate, rng);
+    mix(b, thump(len, 120.0f - 14.0f * float(v), 42.0f, rate), 0.45f);
+    mix(b, burst(len, rng, Filter::Low, constant(700.0f + 150.0f * float(v)), 0.8f, rate * 1.2f), 0.6f);
     return b;
 }
 
@@ -109,11 +147,16 @@ Buffer swish(float len, Rng& rng, float low, float high, float q) {
     return b;
 }
 
-Buffer swordSwing(int v, Rng& rng) { return swish(0.24f + 0.03f * float(v), rng, 900.0f, 4200.0f - 500.0f * float(v), 2.5f); }
+Buffer swordSwing(int v, Rng& rng) {
+    Buffer b = swish(0.24f + 0.03f * float(v), rng, 900.0f, 4200.0f - 500.0f * float(v), 2.5f);
+    drive(b, 4.0f);
+    return b;
+}
 
 Buffer axeSwing(int v, Rng& rng) {
     Buffer b = swish(0.36f + 0.04f * float(v), rng, 350.0f, 1800.0f - 200.0f * float(v), 1.6f);
     mix(b, thump(0.3f, 90.0f, 50.0f, 8.0f), 0.25f, 0.08f);
+    drive(b, 3.0f);
     return b;
 }
 
@@ -357,9 +400,13 @@ Buffer swordVelmire(int, Rng& rng) {
     return b;
 }
 
+// A pen on paper: a soft scratch in the middle of the range, nothing shrill.
 Buffer write(int v, Rng& rng) {
-    Buffer b = burst(0.03f, rng, Filter::Band, constant(3000.0f + 1500.0f * float(v)), 2.5f, 110.0f);
-    mix(b, burst(0.02f, rng, Filter::High, constant(6000.0f), 0.7f, 150.0f), 0.4f, 0.012f);
+    float len = 0.04f + 0.012f * float(v);
+    Buffer b = noise(len, rng);
+    filter(b, Filter::Band, glide(1800.0f + 300.0f * float(v), 1400.0f + 200.0f * float(v), 0.02f), 1.2f);
+    filter(b, Filter::Low, constant(4000.0f), 0.7f);
+    shape(b, [=](float t) { return std::min(t / 0.006f, 1.0f) * std::exp(-t * (60.0f - 10.0f * float(v))); });
     return b;
 }
 

@@ -35,7 +35,8 @@ Buffer tone(float seconds, Wave wave, const Curve& frequency, float duty) {
             case Wave::Sine: b[i] = std::sin(2.0f * kPi * p); break;
             case Wave::Square: b[i] = p < duty ? 0.8f : -0.8f; break;
             case Wave::Saw: b[i] = 2.0f * p - 1.0f; break;
-            case Wave::Triangle: b[i] = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;
+            // From the zero crossing, so a tone never starts with a jump.
+            case Wave::Triangle: b[i] = p < 0.25f ? 4.0f * p : (p < 0.75f ? 2.0f - 4.0f * p : 4.0f * p - 4.0f); break;
         }
         phase += double(frequency(t)) / double(kRate);
         phase -= std::floor(phase);

@@ -1,0 +1,106 @@
+// 60 actors fighting on a 64 x 64 map: one frame of their physics, animation, CPU
+// skinning, strikes and effects, and the collision pass, as the game scene runs it.
+#include "actors/Actor.h"
+#include "actors/ActorBehaviour.h"
+#include "audio/SoundSystem.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "objects/EffectPool.h"
+#include "render/Random.h"
+#include "scene/CollisionChecker.h"
+#include "world/TileMap.h"
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kActors = 60;
+constexpr float kDt = 1.0f / 60.0f;
+
+// Walks between points near its post and strikes every second; never dies, so the
+// fight goes on for as long as the benchmark runs.
+class Skirmish : public ActorBehaviour {
+public:
+    Skirmish(Actor* actor, vec3 post, float phase) : ActorBehaviour(actor), post(post), clock(phase) {}
+    void update(float dt) override {
+        ActorBehaviour::update(dt);
+        actor->health = 200;
+        clock += dt;
+        if (clock < 1.0f) return;
+        clock = 0.0f;
+        steerTarget = post + vec3(random.symmetric(4.0f), 0.0f, random.symmetric(4.0f));
+        actor->strike();
+    }
+
+private:
+    vec3 post;
+    float clock;
+    Random random;
+};
+
+class Fighter : public Actor {
+public:
+    Fighter(uint8_t side, uint32_t weapon) : Actor(side == kHostileSide ? 53 : 1) {
+        categoryMask = side;
+        weaponType = weapon;
+        stepDistance = 2.0f;
+    }
+    void loadModel() override {
+        loadModelFile("models/blacksmith2.iqm", "models/blacksmith.iqm", 0.34f, "models/blacksmith2.png");
+        Actor::loadModel();
+    }
+};
+
+struct Battle {
+    Scene scene;
+    TileMap map;
+    CollisionChecker checker;
+    std::vector<std::unique_ptr<Fighter>> fighters;
+
+    Battle() {
+        scene.state = Scene::kActive;
+        map.data.width = map.data.height = 64;
+        for (int z = 0; z < 64; ++z)
+            for (int x = 0; x < 64; ++x) {
+                // Mostly flat ground with low rises the fighters walk around or up.
+                uint8_t level = (x * 7 + z * 3) % 11 == 0 ? 2 : 1;
+                map.data.tiles.push_back(MapTile{MapTile::kFlat, level, level});
+            }
+        const uint32_t weapons[] = {43, 44, 0, 43, 45, 47};
+        for (int i = 0; i < kActors; ++i) {
+            uint8_t side = i % 2 ? Actor::kHostileSide : Actor::kPlayerSide;
+            auto fighter = std::make_unique<Fighter>(side, weapons[i % 6]);
+            // Pairs of foes a step apart, the pairs spread over the map.
+            vec3 post(float(8 + (i / 2) % 6 * 20), 0.0f, float(8 + (i / 2) / 6 * 10));
+            fighter->position = post + vec3(float(i % 2) * 1.5f, 0.0f, 0.0f);
+            fighter->map = &map;
+            fighter->pushBehaviour(new Skirmish(fighter.get(), post, float(i) / kActors), true);
+            scene.add(fighter.get());
+            fighters.push_back(std::move(fighter));
+        }
+    }
+    ~Battle() {
+        EffectPool::get().withdrawAll();
+        for (auto& f : fighters) scene.remove(f.get());
+    }
+    void frame() {
+        scene.update(kDt);
+        checker.check(scene);
+    }
+};
+
+void BM_ActorsFrame60(benchmark::State& state) {
+    setMessageBoxesEnabled(false);
+    setBasePath(ORVATH_BIN_DIR);
+    SoundSystem::get().setDisabled(true);
+    Battle battle;
+    // Past the first frames, which load models and fill the effect pools.
+    for (int i = 0; i < 120; ++i) battle.frame();
+    for (auto _ : state) battle.frame();
+    state.counters["actors"] = kActors;
+}
+BENCHMARK(BM_ActorsFrame60)->Unit(benchmark::kMillisecond);
+
+}  // namespace

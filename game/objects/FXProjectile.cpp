@@ -1,0 +1,57 @@
+#include "FXProjectile.h"
+#include "EffectPool.h"
+#include "actors/Actor.h"
+#include "audio/SoundSystem.h"
+#include "world/EntityAxes.h"
+#include "world/TileMap.h"
+
+namespace {
+constexpr float kSpeed = 15.0f;
+constexpr float kSpin = 100.0f;
+constexpr int32_t kGrassClass = 21;
+}  // namespace
+
+FXProjectile::FXProjectile(const Look& look) : look(look) {}
+
+void FXProjectile::start() {
+    setSensor(vec3(1.8f), vec3(0.0f), 10.0f);
+    setModel(look.model, 1.0f, look.texture, "shaders/standard.dsh");
+    scale = vec3(0.7f);
+    damage = look.damage;
+    lifetime = 10.0f;
+}
+
+void FXProjectile::resume() {
+    SoundSystem::get().playSoundAt(look.sound, position, 1.0f);
+    position += vec3(0, 0.5f, 0);
+    Entity* from = source();
+    map = isActor(from) ? mapOf(from) : nullptr;
+}
+
+void FXProjectile::update(float dt) {
+    FXEntity::update(dt);
+    position += forwardOf(*this) * dt * kSpeed;
+    rotation = rotation * glm::angleAxis(dt * kSpin, vec3(0, 0, 1));
+    TileMap* ground = map.get();
+    if (ground && ground->heightAt(position) > position.y + 0.5f) impactAt(position);
+}
+
+void FXProjectile::onCollide(Entity* other) {
+    Entity* from = source();
+    if (isMapEntity(other) && static_cast<MapEntity*>(other)->classId == kGrassClass) {
+        static_cast<MapEntity*>(other)->takeHit(from, damage, 1.0f);
+        return;
+    }
+    FXEntity::onCollide(other);
+    if (!other || other == from) return;
+    impactAt(other->position);
+    Actor* shooter = asActor(from);
+    if (shooter && other->categoryMask == 4 && shooter->categoryMask == 1) shooter->onKill(true);
+}
+
+void FXProjectile::impactAt(vec3 where) {
+    setActive(false);
+    // A shooter that has gone leaves the blast to the projectile's own scene.
+    Entity* from = source();
+    if (FXEntity* blast = spawnEffect(from ? from : this, look.impact, vec3(0.0f))) blast->position = where;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "FXEntity.h"
+
+class TileMap;
+
+// A spinning model that flies straight ahead until it strikes something or a wall,
+// where it leaves its impact effect.
+class FXProjectile : public FXEntity {
+public:
+    struct Look {
+        const char* model;
+        const char* texture;
+        const char* sound;
+        uint8_t damage;
+        uint8_t impact;  // effect type left where it strikes
+    };
+
+    explicit FXProjectile(const Look& look);
+    void start() override;
+    void resume() override;
+    void update(float dt) override;
+    void onCollide(Entity* other) override;
+
+    const Look& look;
+    // The ground it flies over, when its source stood on a tile map.
+    EntityRef<TileMap> map;
+
+private:
+    void impactAt(vec3 where);
+};

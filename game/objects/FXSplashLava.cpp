@@ -1,0 +1,3 @@
+#include "FXSplashLava.h"
+
+FXSplashLava::FXSplashLava() : FXSplash("mats/wavelava.png") {}
