@@ -161,9 +161,18 @@ void GraphicsContext::beginFrame() {
     Camera* camera = Camera::active();
     vec3 clear = camera ? camera->clearColour : vec3(0.0f);
     glClearColor(clear.r, clear.g, clear.b, 0.0f);
-    // Both targets, so a frame without interface layers shows no stale interface.
-    if (post) glDrawBuffers(2, kBothTargets);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (post) {
+        // Both targets every frame, so a frame without interface layers shows no stale
+        // interface; the interface starts transparent black, the world in the sky colour.
+        const GLfloat sky[4] = {clear.r, clear.g, clear.b, 0.0f};
+        const GLfloat transparent[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glDrawBuffers(2, kBothTargets);
+        glClearBufferfv(GL_COLOR, 0, sky);
+        glClearBufferfv(GL_COLOR, 1, transparent);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     setDepthMode(kDepthSolid);
     updateInterfaceMatrix();
     setDrawTarget(0);

@@ -123,6 +123,23 @@ TEST_F(PostPassTest, TheInterfaceLiesOverTheWorld) {
     EXPECT_NEAR(middle[2], 128, 2);
 }
 
+TEST_F(PostPassTest, TheSkyColourFillsTheWorldAndNotTheInterface) {
+    GraphicsContext& g = gl->graphics();
+    Camera* before = Camera::active();
+    Camera camera;
+    camera.clearColour = vec3(0.4f, 0.6f, 0.8f);
+    Camera::setActive(&camera);
+    g.setModeIndex(0);
+    g.beginFrame();
+    g.drawPostPass();
+    WindowPicture p = WindowPicture::read(g);
+    Camera::setActive(before);
+    const uint8_t* middle = at(p, 300, 180);
+    EXPECT_NEAR(middle[0], 102, 2);
+    EXPECT_NEAR(middle[1], 153, 2);
+    EXPECT_NEAR(middle[2], 204, 2);
+}
+
 TEST_F(PostPassTest, AFadeOfHalfCoversHalfTheWindowFromTheSideItTravelsTo) {
     struct Case {
         float angle;
