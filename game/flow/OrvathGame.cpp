@@ -50,9 +50,6 @@ int32_t OrvathGame::init() {
     int32_t status = Game::init();
     if (status != 0) return status;
     targetFrameRate = 60;
-    // The effects mixer opens first: where the audio driver has a single device, the
-    // music, which only logs when it finds none, is the one to go without.
-    SoundSystem::get();
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();
     return gameService().init();
@@ -180,6 +177,9 @@ uint16_t OrvathGame::chooseModeIndex(const GraphicsContext& graphics, uint8_t sa
 
 void OrvathGame::applySettings() {
     const uint8_t* s = settings();
+    // The effects mixer opens before the music takes a device of its own: where the
+    // audio driver has a single device, the music, which only logs, goes without.
+    SoundSystem::get().setDisabled(s[kSettingsSound] == kAllOff);
     graphics.setModeIndex(chooseModeIndex(graphics, s[kSettingsPostMode], gameRunning, progress().difficulty));
     bool chiptune = graphics.isOrthoMode() || s[kSettingsSound] == kChiptune;
     MusicPlayer& music = MusicPlayer::get();
@@ -187,7 +187,6 @@ void OrvathGame::applySettings() {
     Textbox::setDefaultFont(kDefaultFont);
     Textbox::setDefaultTextSize(kDefaultTextSize);
     clockShown = s[kSettingsClock] == 1;
-    SoundSystem::get().setDisabled(s[kSettingsSound] == kAllOff);
     music.setDisabled(s[kSettingsSound] == kMusicOff || s[kSettingsSound] == kAllOff);
     graphics.setFullscreen(s[kSettingsWindow] == 0);
 }

@@ -151,6 +151,7 @@ TEST_F(PostPassTest, AFadeOfHalfCoversHalfTheWindowFromTheSideItTravelsTo) {
 
 TEST_F(PostPassTest, TheWorldKeepsItsShapeInAWideWindowWithAndWithoutAMode) {
     GraphicsContext& g = gl->graphics();
+    Camera* before = Camera::active();
     Camera camera;
     camera.fov = 30.0f;
     Camera::setActive(&camera);
@@ -170,7 +171,7 @@ TEST_F(PostPassTest, TheWorldKeepsItsShapeInAWideWindowWithAndWithoutAMode) {
         float pixelsUp = up.y / up.w * 0.5f * float(viewport[3]);
         EXPECT_NEAR(pixelsRight, pixelsUp, 0.01f) << "mode " << mode;
     }
-    Camera::setActive(nullptr);
+    Camera::setActive(before);
 }
 
 TEST_F(PostPassTest, WithoutPostXmlOnlyTheDefaultCopyModeIsLeft) {

@@ -2,6 +2,7 @@
 #include "core/NameHash.h"
 #include "flow/Progress.h"
 #include "flow/SaveFolder.h"
+#include "support/TextDefaults.h"
 #include "support/TmxBuilder.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
@@ -15,6 +16,7 @@ constexpr float kStep = 1.0f / 60.0f;
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         setMessageBoxesEnabled(false);
         setSaveFolder(folder.path());
         progress().reset();
@@ -37,6 +39,7 @@ protected:
     vec3 cell(int x, int z, float u = 0.5f, float v = 0.5f) const { return scene->map()->cellPoint(x, z, u, v); }
 
     TempDataFolder folder;
+    TextDefaults textDefaults;
     std::unique_ptr<OrvathGameScene> scene;
     std::string log;
 };

@@ -8,6 +8,7 @@
 #include "flow/Settings.h"
 #include "render/Textbox.h"
 #include "support/TempFiles.h"
+#include "support/TextDefaults.h"
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -73,6 +74,7 @@ protected:
         setSaveFolder("");
     }
     OrvathGame& game = OrvathGame::instance();
+    TextDefaults textDefaults;
 };
 
 TEST_F(OrvathGameSettingsTest, MusicFileFollowsTheLookAndTheSoundSetting) {
