@@ -100,6 +100,12 @@ void BM_ActorsFrame60(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) battle.frame();
     for (auto _ : state) battle.frame();
     state.counters["actors"] = kActors;
+    int effects = 0;
+    for (FXEntity* fx : EffectPool::get().effects) effects += isRunning(fx);
+    state.counters["effects"] = effects;
+    int hurt = 0;
+    for (auto& f : battle.fighters) hurt += f->flashTimer > 0.0f || f->knockTime > 0.0f;
+    state.counters["hit"] = hurt;
 }
 BENCHMARK(BM_ActorsFrame60)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // Hearts, the held item, the esky, the triangle gauge, the letters and the clock.
 #include "GameUI.h"
+#include "OrvathGame.h"
 #include "Progress.h"
 #include "ProgressKeys.h"
 
@@ -111,8 +112,7 @@ void GameUI::updateLetters(float dt) {
 
 void GameUI::updateClock() {
     if (!clockShown) return;
-    const uint32_t seconds = playTimeMs / 1000;
-    clockText.setTextf("%02u:%02u:%02u", playTimeMs / 3600000, seconds % 3600 / 60, seconds % 60);
+    clockText.setText(OrvathGame::formatPlayTime(playTimeMs).c_str());
     clockText.visible = true;
 }
 

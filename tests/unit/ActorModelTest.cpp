@@ -68,6 +68,7 @@ TEST(ActorVoice, VariantsFollowTheCounterAndEmptySlotsAreSilent) {
     AudioFixtureFolder folder;
     folder.writeTone("sfx/vox2.wav", 0.2f);
     SoundSystem& sound = SoundSystem::get();
+    sound.open();
     sound.ticks = fakeTicks;
     sound.setDisabled(false);
     ASSERT_EQ(sound.disabled, 0);
