@@ -1,3 +1,4 @@
+#include "core/FrameClock.h"
 #include "gl/RenderFixtures.h"
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -130,7 +131,13 @@ TEST_F(MeshRendererTest, ScreenMatrixResolutionAndTimeUniforms) {
     ASSERT_NE(screen.shader->pass(0)->locScreen, -1);
     Mesh mesh = quad(-11, -5.5f, 0, 9.5f, -1);
     mesh.setMaterialObject(&screen);
+    // TIME follows the program's clock: a fixed one keeps the test independent of when it runs.
+    struct FixedClock : FrameClock {
+        uint32_t ticks() override { return 5000; }
+    } clock;
+    FrameClock::setProgramClock(&clock);
     renderer.draw(mesh, mat4(1.0f));
+    FrameClock::setProgramClock(nullptr);
     const GraphicsContext& g = gl->graphics();
     ASSERT_EQ(g.renderWidth, 600u);
     ASSERT_EQ(g.renderHeight, 360u);
