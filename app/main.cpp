@@ -1,11 +1,21 @@
+#include "flow/DriverOptions.h"
 #include "flow/OrvathGame.h"
+#include "flow/TestDriver.h"
 #include <SDL.h>
+#include <cstdio>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    DriverOptions options;
+    std::string error;
+    if (!options.parse(argc, argv, error)) {
+        fprintf(stderr, "orvath: %s\n%s\n", error.c_str(), DriverOptions::kUsage);
+        return 2;
+    }
+    TestDriver driver(options);
+    if (!driver.prepare()) return 2;
     OrvathGame& game = OrvathGame::instance();
     if (game.init() != 0) return 1;
-    game.startup();
-    while (game.frame()) {
-    }
-    return 0;
+    driver.start(game);
+    while (driver.beforeFrame() && game.frame()) driver.afterFrame();
+    return driver.finish();
 }

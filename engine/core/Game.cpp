@@ -92,6 +92,7 @@ bool Game::frame() {
         dt = 0.8f * period;
     else if (dt > 1.5f * period)
         dt = 1.5f * period;
+    if (clock->fixedStep() > 0.0f) dt = clock->fixedStep();
 
     if (!pollEvents()) return false;
     input.afterEvents();

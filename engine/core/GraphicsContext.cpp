@@ -1,5 +1,6 @@
 #include "GraphicsContext.h"
 #include "Log.h"
+#include "FrameClock.h"
 #include "render/Camera.h"
 #include "render/ShaderTable.h"
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,7 +9,8 @@ namespace {
 GraphicsContext* contextInstance = nullptr;
 
 // The full-window quad as two triangles, in texture space.
-const GLfloat kQuadUVs[12] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+const GLfloat kQuadUVs[12] = {0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1};
+const GLenum kBothTargets[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
 
 GLuint makeTargetTexture(GLenum internal, GLenum format, GLenum type, GLint mag, uint32_t w, uint32_t h) {
     GLuint tex = 0;
@@ -76,6 +78,8 @@ int32_t GraphicsContext::init(const char* title) {
     trace("Graphics context created.\n");
 
     beginFrame();
+    setFade(0.0f, 0.0f);
+    setGrade(1.0f, 1.0f, 1.0f);
     if (!loadDefaultShaders()) return 1;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -85,7 +89,9 @@ int32_t GraphicsContext::init(const char* title) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha adds up as coverage, so the interface target holds colour over transparent
+    // black that the post pass can lay over the world.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     createRenderTargets();
     return 0;
 }
@@ -111,8 +117,7 @@ int32_t GraphicsContext::createRenderTargets() {
     depthTexture = makeTargetTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_FLOAT, GL_LINEAR,
                                      renderWidth, renderHeight);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
-    const GLenum buffers[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, buffers);
+    glDrawBuffers(2, kBothTargets);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (!modeSelected()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -123,36 +128,51 @@ int32_t GraphicsContext::createRenderTargets() {
     glGenBuffers(1, &quadUVs);
     glBindBuffer(GL_ARRAY_BUFFER, quadUVs);
     glBufferData(GL_ARRAY_BUFFER, sizeof kQuadUVs, kQuadUVs, GL_STATIC_DRAW);
+    bool loaded = loadPostModes();
+    // Every resize re-reads the modes; one box about the same failure is enough.
+    bool report = !postModesReported;
+    postModesReported = !loaded || !modes[0].program;
+    if (!loaded) {
+        if (report) criticalError("Post-processing shaders weren't loaded.\n");
+        return 1;
+    }
+    if (!modes[0].program) {
+        if (report) criticalError("Post-processing shader did not load.\n");
+        return 1;
+    }
     return 0;
-}
-
-bool GraphicsContext::modeSelected() const {
-    // No post-processing table is read yet, so no mode can be selected.
-    return false;
-}
-
-bool GraphicsContext::isOrthoMode() const {
-    // Only a selected post-processing mode can be a flat overhead one.
-    return false;
 }
 
 void GraphicsContext::beginFrame() {
     if (!glContext) return;
     uint32_t oldWidth = renderWidth, oldHeight = renderHeight;
     glDepthMask(GL_TRUE);
-    if (modeSelected() && targetScaling == 2) {
+    if (modeSelected()) setPostValues();
+    // The targets follow the window with or without a mode, so the world's projection
+    // always has the shape of what it is drawn into.
+    if (targetScaling == 2) {
         renderWidth = windowWidth;
         renderHeight = windowHeight;
     }
     if ((oldWidth != renderWidth || oldHeight != renderHeight) && framebuffer) createRenderTargets();
-    glBindFramebuffer(GL_FRAMEBUFFER, modeSelected() ? framebuffer : 0);
-    uint32_t viewW = modeSelected() ? renderWidth : windowWidth;
-    uint32_t viewH = modeSelected() ? renderHeight : windowHeight;
-    glViewport(0, 0, GLsizei(viewW), GLsizei(viewH));
+    bool post = modeSelected();
+    glBindFramebuffer(GL_FRAMEBUFFER, post ? framebuffer : 0);
+    glViewport(0, 0, GLsizei(renderWidth), GLsizei(renderHeight));
     Camera* camera = Camera::active();
     vec3 clear = camera ? camera->clearColour : vec3(0.0f);
     glClearColor(clear.r, clear.g, clear.b, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (post) {
+        // Both targets every frame, so a frame without interface layers shows no stale
+        // interface; the interface starts transparent black, the world in the sky colour.
+        const GLfloat sky[4] = {clear.r, clear.g, clear.b, 0.0f};
+        const GLfloat transparent[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glDrawBuffers(2, kBothTargets);
+        glClearBufferfv(GL_COLOR, 0, sky);
+        glClearBufferfv(GL_COLOR, 1, transparent);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     setDepthMode(kDepthSolid);
     updateInterfaceMatrix();
     setDrawTarget(0);
@@ -162,12 +182,16 @@ void GraphicsContext::updateInterfaceMatrix() {
     float sx = 1, sy = 1, tx = 0, ty = 0;
     float kx = float(kInterfaceWidth) / float(windowWidth);
     float ky = float(kInterfaceHeight) / float(windowHeight);
-    if (ky > kx) {
-        tx = (float(windowWidth) * ky - float(kInterfaceWidth)) * 0.5f;
-        sx = kx / ky;
-    } else {
-        ty = (float(windowHeight) * kx - float(kInterfaceHeight)) * 0.5f;
-        sy = ky / kx;
+    // A mode of its own size shapes the picture in its program; the interface then
+    // fills the targets.
+    if (!modeHasOwnSize()) {
+        if (ky > kx) {
+            tx = (float(windowWidth) * ky - float(kInterfaceWidth)) * 0.5f;
+            sx = kx / ky;
+        } else {
+            ty = (float(windowHeight) * kx - float(kInterfaceHeight)) * 0.5f;
+            sy = ky / kx;
+        }
     }
     uiMatrix = glm::ortho(0.0f, float(kInterfaceWidth), 0.0f, float(kInterfaceHeight), 0.0f, 100.0f) *
                glm::scale(mat4(1.0f), vec3(sx, -sy, 1.0f)) *
@@ -188,7 +212,9 @@ void GraphicsContext::present() {
         skipPresent = false;
         return;
     }
-    if (int32_t(SDL_GetTicks()) < blankUntil) beginFrame();
+    if (int32_t(FrameClock::programTicks()) < blankUntil) beginFrame();
+    if (modeSelected() && depthMode != kDepthWire) drawPostPass();
+    if (presentHook) presentHook();
     SDL_GL_SwapWindow(window);
 }
 
@@ -229,4 +255,6 @@ void GraphicsContext::setDrawTarget(int32_t target) {
     glDrawBuffer(target == 0 ? GL_COLOR_ATTACHMENT0 : GL_COLOR_ATTACHMENT1);
 }
 
-void GraphicsContext::blankFor(uint32_t milliseconds) { blankUntil = int32_t(SDL_GetTicks() + milliseconds); }
+void GraphicsContext::blankFor(uint32_t milliseconds) {
+    blankUntil = int32_t(FrameClock::programTicks() + milliseconds);
+}

@@ -1,10 +1,13 @@
 #pragma once
+#include "PostMode.h"
 #include "render/Material.h"
 #include "render/MathTypes.h"
 #include <SDL.h>
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The window, the GL 3.3 core context and the off-screen render targets.
 class GraphicsContext {
@@ -27,10 +30,27 @@ public:
     void setDrawTarget(int32_t target);
     void skipNextPresent() { skipPresent = true; }
     void blankFor(uint32_t milliseconds);
-    // A post-processing mode composes the targets into the window; without one the
-    // frame draws straight into the window.
-    bool modeSelected() const;
-    bool isOrthoMode() const;
+
+    // Post-processing: a selected mode composes the targets into the window; without
+    // one the frame draws straight into the window.
+    bool loadPostModes();
+    void setPostValues();
+    void drawPostPass();
+    void setFade(float angle, float amount);
+    void setGrade(float first, float contrastValue, float saturationValue);
+    void setModeValue(uint16_t value) { modeValue = value; }
+    void setModeIndex(uint16_t index) { modeIndex = index & 0xFF; }
+    uint16_t getModeIndex() const { return modeIndex; }
+    uint16_t modeCount() const { return uint16_t(modes.size()); }
+    bool isModeSelectable(uint16_t index) const;
+    // Mode 0 is never the flat overhead look, whatever the file says.
+    bool isOrthoMode(uint16_t index) const;
+    bool isOrthoMode() const { return isOrthoMode(modeIndex); }
+    const PostMode* currentMode() const;
+    bool modeSelected() const { return currentMode() != nullptr; }
+
+    // Runs with the finished picture in the window's back buffer, just before it is shown.
+    std::function<void()> presentHook;
 
     uint32_t renderWidth = kInterfaceWidth, renderHeight = kInterfaceHeight;
     uint32_t windowWidth = kInterfaceWidth, windowHeight = kInterfaceHeight;
@@ -52,6 +72,7 @@ public:
     GLuint quadPositions = 0, quadUVs = 0;
     uint16_t modeIndex = 0;
     uint16_t modeValue = 0;
+    std::vector<PostMode> modes;
     float fadeAngle = 0.0f, fadeAmount = 0.0f;
     float gradeFirst = 1.0f, contrast = 1.0f, saturation = 1.0f;
     mat4 uiMatrix{1.0f};
@@ -63,4 +84,8 @@ private:
     int32_t createRenderTargets();
     void deleteRenderTargets();
     void updateInterfaceMatrix();
+    bool modeHasOwnSize() const;
+    vec2 postResolution(const PostMode& mode) const;
+
+    bool postModesReported = false;
 };

@@ -1,4 +1,5 @@
 #include "MeshRenderer.h"
+#include "core/FrameClock.h"
 #include "core/GraphicsContext.h"
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -105,7 +106,7 @@ void MeshRenderer::drawNow() {
         if (pass->mode != graphics->depthMode) graphics->setDepthMode(pass->mode);
         if (pass->locMvp != -1) glUniformMatrix4fv(pass->locMvp, 1, GL_FALSE, glm::value_ptr(mvp));
         if (pass->locScreen != -1) glUniformMatrix4fv(pass->locScreen, 1, GL_FALSE, glm::value_ptr(screen));
-        if (pass->locTime != -1) glUniform1f(pass->locTime, float(SDL_GetTicks()) / 1000.0f);
+        if (pass->locTime != -1) glUniform1f(pass->locTime, float(FrameClock::programTicks()) / 1000.0f);
         if (pass->locColor != -1) glUniform3fv(pass->locColor, 1, glm::value_ptr(colour));
         if (pass->locResolution != -1) glUniform2fv(pass->locResolution, 1, glm::value_ptr(resolution));
 

@@ -68,6 +68,7 @@ void Textbox::setColour(vec3 c) { change(colour, c); }
 void Textbox::setWaviness(float value) { waviness = value; }
 
 void Textbox::setVisibleCount(uint16_t n) { change(visibleCount, std::min(n, charCount())); }
+void Textbox::setShownCount(uint16_t n) { change(shownCount, n); }
 
 uint16_t Textbox::charCount() {
     if (dirty) layout();
@@ -94,6 +95,8 @@ void Textbox::layout() {
     width = result.width;
     height = result.height;
     laidOutChars = result.charCount;
+    // Quads past the shown count stay laid out, so the text keeps its shape; they are only left undrawn.
+    if (shownCount < result.charCount) result.indices.resize(size_t(shownCount) * 6);
     mesh.clear();
     mesh.setPositions(result.positions);
     mesh.setTexCoords(result.texCoords);
@@ -103,7 +106,8 @@ void Textbox::layout() {
 
 void Textbox::render() {
     if (dirty) layout();
-    if (!font.valid() || !chars[0] || mesh.vertexCount() < 4) return;
+    // No indices would draw the bare vertex list: a shown count of 0 draws nothing.
+    if (!font.valid() || !chars[0] || mesh.vertexCount() < 4 || mesh.indexCount() == 0) return;
     mat4 model = Transform{position, scale, rotation}.matrix();
     if (renderer.projection == MeshRenderer::kWorld) model = model * glm::scale(mat4(1.0f), vec3(-1.0f, -1.0f, 1.0f));
     const MaterialHandle& page = font.instance->material;

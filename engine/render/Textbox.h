@@ -11,6 +11,7 @@
 class Textbox : public Entity {
 public:
     static constexpr int kTextBytes = 256;
+    static constexpr uint16_t kAllShown = 0xFFFF;
 
     Textbox();
     ~Textbox() override;
@@ -28,6 +29,8 @@ public:
     // Holds the count within the characters laid out; 0 shows them all.
     void setVisibleCount(uint16_t n);
     void setWaviness(float value);
+    // Typewriters: exactly the first n characters are drawn (kAllShown: every one).
+    void setShownCount(uint16_t n);
     const char* text() const { return chars; }
     // These lay the text out first when it changed.
     uint16_t charCount();
@@ -51,6 +54,7 @@ public:
     uint8_t dirty = 1;
     uint16_t laidOutChars = 0;
     uint16_t visibleCount = 0;
+    uint16_t shownCount = kAllShown;
     float waviness = 0.0f;
     int32_t wavinessLocation = -1;
 

@@ -2,6 +2,7 @@
 #include "DataTable.h"
 #include "FixedText.h"
 #include "GameService.h"
+#include "GameUI.h"
 #include "Progress.h"
 #include "ProgressKeys.h"
 #include "core/NameHash.h"
@@ -15,6 +16,7 @@ namespace {
 // An 8-bit index addresses the table.
 constexpr size_t kMissionLimit = 256;
 constexpr float kBannerShake = 0.2f;
+constexpr float kBannerTime = 5.2f;
 constexpr float kMusicPause = 7.0f;
 constexpr float kJingleVolume = 0.45f;
 
@@ -59,8 +61,10 @@ const Mission* findMission(uint16_t key) {
 }
 
 void announce(const Mission& m) {
-    // Still to join here with the HUD: the banner (missionTitle, the text, 5.2 s, style 3)
-    // with wavy text.
+    if (GameUI* hud = GameUI::instance()) {
+        hud->showBanner(missionTitle(m).c_str(), fixedText(m.text).c_str(), kBannerTime, GameUI::kStyleBanner);
+        hud->setMessageWaviness(1.0f);
+    }
     if (Camera* camera = Camera::active()) camera->shake(kBannerShake);
     MusicPlayer::get().pauseFor(kMusicPause);
     SoundSystem::get().playSound(fixedText(m.sound).c_str(), kJingleVolume, 0.0f, 0);

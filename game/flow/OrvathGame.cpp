@@ -1,6 +1,42 @@
 #include "OrvathGame.h"
+#include "GameService.h"
+#include "Progress.h"
+#include "SaveSlots.h"
+#include "Settings.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundSystem.h"
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "render/Textbox.h"
+#include "world/MapPreloader.h"
+#include "world/OrvathGameScene.h"
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr const char* kMusicFile = "data/music.xml";
+constexpr const char* kChiptuneFile = "data/music8.xml";
+constexpr const char* kAboutPage = "data/about.html";
+constexpr const char* kDefaultFont = "fonts/body2";
+constexpr uint8_t kDefaultTextSize = 18;
+enum SoundSetting : uint8_t { kSoundOn = 0, kMusicOff = 1, kAllOff = 2, kChiptune = 3 };
+
+// A file path as a URL: everything but plain characters percent-encoded.
+std::string fileUrl(const std::string& path) {
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += char(c);
+        } else {
+            char escaped[4];
+            snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
+}
+}  // namespace
 
 OrvathGame::OrvathGame() : Game("Orvath of Velmire") {}
 
@@ -14,13 +50,177 @@ int32_t OrvathGame::init() {
     int32_t status = Game::init();
     if (status != 0) return status;
     targetFrameRate = 60;
-    return 0;
+    MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
+    applySettings();
+    return gameService().init();
 }
 
-void OrvathGame::sceneEnded(Scene* scene) { delete scene; }
+void OrvathGame::update(float dt) {
+    if (!paused) playTimeMs += uint32_t(dt * 1000.0f);
+}
+
+void OrvathGame::quit() {
+    gameRunning = false;
+    Game::quit();
+    gameService().shutdown();
+}
+
+void OrvathGame::sceneEnded(Scene* scene) {
+    graphics.setFade(0.0f, 0.0f);
+    graphics.setModeValue(0);
+    delete scene;
+}
+
+void OrvathGame::setFullscreen(bool on) {
+    Game::setFullscreen(on);
+    settings()[kSettingsWindow] = isFullscreen() ? 0 : 1;
+    saveSettings();
+}
+
+void OrvathGame::showScreen() { setScene(new Scene()); }
 
 void OrvathGame::startup() {
     trace("------\nSTARTUP\n------\n");
-    // The start-up screens are not built yet: an empty scene keeps the window alive.
-    setScene(new Scene());
+    showScreen();
+}
+
+void OrvathGame::showTitle() {
+    trace("------\nTITLE\n------\n");
+    if (gameRunning) {
+        MusicPlayer::get().stopAll();
+        gameRunning = false;
+    }
+    showScreen();
+    graphics.setModeValue(1);
+}
+
+void OrvathGame::startNewGame(uint8_t difficulty, bool ogMode) {
+    progress().reset();
+    progress().setDifficulty(difficulty);
+    progress().setRespawnRule(difficulty);
+    if (ogMode)
+        progress().setFlag("shotmap", false);
+    else if (difficulty < Progress::kBrutal)
+        progress().setFlag("shotmap", true);
+    if (ogMode) progress().setFlag("oghacks", true);
+    startGame();
+}
+
+void OrvathGame::startNewGameOn(const std::string& mapPath, uint8_t difficulty) {
+    firstMap = mapPath;
+    startNewGame(difficulty, false);
+}
+
+void OrvathGame::continueGame() {
+    reloadCurrentSlot();
+    if (progress().hasFlag("newgame+")) {
+        settings()[kSettingsSound] = kChiptune;
+        saveSettings();
+    }
+    startGame();
+}
+
+void OrvathGame::loadGame(const char* path) {
+    loadGameFile(path ? path : "");
+    startGame();
+}
+
+void OrvathGame::startGame() {
+    trace("------\nSTART GAME\n------\n");
+    gameRunning = true;
+    if (MapPreloader* preloader = currentPreloader()) preloader->finish();
+    graphics.setModeValue(0);
+    applySettings();
+    settings()[kSettingsLastSlot] = saveSlot();
+    saveSettings();
+    if (slotFinished) progress().setFlag("haswon", true);
+    MusicPlayer::get().stopAll();
+    // The load and intro screens lead here once they exist.
+    setScene(new OrvathGameScene(std::move(firstMap)));
+    firstMap.clear();
+    playTimeMs = progress().playSeconds * 1000;
+}
+
+void OrvathGame::died() {
+    trace("------\nDIED\n------\n");
+    progress().setPlaySeconds(playTimeMs / 1000);
+    MusicPlayer::get().stopAll();
+    // The death screen's way back, until that screen exists.
+    continueGame();
+}
+
+void OrvathGame::won() {
+    trace("------\nWON\n------\n");
+    showCredits();
+}
+
+void OrvathGame::showCredits() { showScreen(); }
+
+void OrvathGame::showDemoCredits() { showScreen(); }
+
+void OrvathGame::openStorePage() {
+    std::string url = fileUrl(fullPath(kAboutPage));
+    if (SDL_OpenURL(url.c_str()) != 0) logMessage("Couldn't open %s: %s\n", url.c_str(), SDL_GetError());
+}
+
+uint16_t OrvathGame::chooseModeIndex(const GraphicsContext& graphics, uint8_t saved, bool running,
+                                     uint8_t difficulty) {
+    uint16_t index = saved;
+    if (!running) return index;
+    uint16_t count = graphics.modeCount();
+    for (uint16_t i = 0; i < count; ++i) {
+        index = uint16_t((saved + i) % count);
+        if (difficulty < Progress::kBrutal || graphics.isOrthoMode(index)) break;
+    }
+    return index;
+}
+
+void OrvathGame::applySettings() {
+    const uint8_t* s = settings();
+    // The effects mixer opens before the music takes a device of its own: where the
+    // audio driver has a single device, the music, which only logs, goes without.
+    SoundSystem::get().setDisabled(s[kSettingsSound] == kAllOff);
+    graphics.setModeIndex(chooseModeIndex(graphics, s[kSettingsPostMode], gameRunning, progress().difficulty));
+    bool chiptune = graphics.isOrthoMode() || s[kSettingsSound] == kChiptune;
+    MusicPlayer& music = MusicPlayer::get();
+    music.loadCues(chiptune ? kChiptuneFile : kMusicFile);
+    Textbox::setDefaultFont(kDefaultFont);
+    Textbox::setDefaultTextSize(kDefaultTextSize);
+    clockShown = s[kSettingsClock] == 1;
+    music.setDisabled(s[kSettingsSound] == kMusicOff || s[kSettingsSound] == kAllOff);
+    graphics.setFullscreen(s[kSettingsWindow] == 0);
+}
+
+void OrvathGame::scanSaveSlots() {
+    slotUsed = slotFinished = false;
+    for (uint8_t slot = 0; slot < kSaveSlotCount; ++slot) {
+        Progress scratch;
+        slotSummaries[slot] = readSlot(scratch, slot) ? buildSlotSummary(scratch) : SlotSummary{};
+        slotUsed = slotUsed || slotSummaries[slot].used;
+        slotFinished = slotFinished || slotSummaries[slot].finished;
+    }
+    if (!slotFinished) return;
+    settings()[kSettingsEnding] = 1;
+    saveSettings();
+}
+
+const SlotSummary& OrvathGame::slotSummary(uint8_t slot) const {
+    static const SlotSummary empty{};
+    return slot < kSaveSlotCount ? slotSummaries[slot] : empty;
+}
+
+std::string OrvathGame::formatPlayTime(uint32_t milliseconds) {
+    uint32_t seconds = milliseconds / 1000;
+    // Two digits each: past 99 hours the clock stays full.
+    uint32_t hours = std::min<uint32_t>(milliseconds / 3600000, 99);
+    if (milliseconds / 3600000 > 99) seconds = 99 * 3600 + 3599;
+    char text[16];
+    snprintf(text, sizeof text, "%02u:%02u:%02u", hours, seconds % 3600 / 60, seconds % 60);
+    return text;
+}
+
+int OrvathGame::gameMode() {
+    if (progress().hasFlag("chooksdoor")) return 2;
+    if (progress().hasFlag("oghacks")) return 1;
+    return 0;
 }

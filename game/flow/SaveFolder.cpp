@@ -20,6 +20,11 @@ std::string playerFolder() {
     return folder;
 }
 
+std::string& chosenFolder() {
+    static std::string folder;
+    return folder;
+}
+
 void reportMove(const std::string& base, const std::string& folder) {
     static std::string reported;
     if (reported == folder) return;
@@ -28,7 +33,10 @@ void reportMove(const std::string& base, const std::string& folder) {
 }
 }  // namespace
 
+void setSaveFolder(const std::string& folder) { chosenFolder() = folder; }
+
 std::string saveFolder() {
+    if (!chosenFolder().empty()) return chosenFolder();
     std::string base = basePath();
     if (folderWritable(base)) return base;
     std::string folder = playerFolder();
@@ -38,6 +46,7 @@ std::string saveFolder() {
 }
 
 std::vector<std::string> saveFolders() {
+    if (!chosenFolder().empty()) return {chosenFolder()};
     std::string base = basePath();
     std::string folder = saveFolder();
     if (folder == base) return {base};

@@ -50,6 +50,12 @@ int32_t commandCode(const char* keyword) {
     return MapCommand::kNone;
 }
 
+const char* commandKeyword(int32_t code) {
+    for (const Keyword& k : kKeywords)
+        if (k.code == code) return k.word;
+    return "?";
+}
+
 uint8_t parseScriptNumber(const char* text) {
     unsigned value = 0;
     for (int i = 0; text && i < kNumberChars && text[i]; ++i)

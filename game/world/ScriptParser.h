@@ -12,6 +12,8 @@ bool parseCommandName(const char* name, ParsedCommandName& out);
 
 // Command code of a keyword (0 when unknown).
 int32_t commandCode(const char* keyword);
+// The first keyword of a command code; "?" for an unknown code.
+const char* commandKeyword(int32_t code);
 
 // All digits among the first 64 characters of a text, kept in 8 bits.
 uint8_t parseScriptNumber(const char* text);

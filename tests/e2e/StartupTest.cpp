@@ -1,9 +1,11 @@
 #include "support/OrvathProcess.h"
+#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 
 TEST(Startup, WindowOpensTitledAndSizedThenSigtermEndsCleanly) {
     OrvathProcess game;
-    ASSERT_TRUE(game.start());
+    // A save folder without settings keeps the window as it opens rather than fullscreen.
+    ASSERT_TRUE(game.start({"--save-dir", tempFolder()}));
     ASSERT_FALSE(game.waitForWindow(20).empty()) << game.log();
     EXPECT_EQ(runCommand("xdotool getwindowname " + game.window), "Orvath of Velmire\n");
     std::string geometry = runCommand("xdotool getwindowgeometry " + game.window);

@@ -1,3 +1,4 @@
+#include "core/FrameClock.h"
 #include "gl/RenderFixtures.h"
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -63,8 +64,8 @@ TEST_F(MeshRendererTest, EveryPassDrawsOnceWithItsOwnMode) {
     Mesh mesh = quad();
     mesh.setMaterialObject(&three);
     renderer.draw(mesh, mat4(1.0f));
-    // Three blends of half white over black: 1 - 0.5^3 (alpha blends too).
-    expectNear(gl->readPixel(40, 20), {223, 223, 223, 143}, 3);
+    // Three blends of half white over black: 1 - 0.5^3; alpha adds up as coverage.
+    expectNear(gl->readPixel(40, 20), {223, 223, 223, 255}, 3);
 
     // An occluder on the left half in front; then normal, wireframe and depthless passes.
     gl->beginFrame();
@@ -77,9 +78,9 @@ TEST_F(MeshRendererTest, EveryPassDrawsOnceWithItsOwnMode) {
     behind.setMaterialObject(&modes);
     renderer.draw(behind, mat4(1.0f));
     // Right: the normal and the depthless pass; the wireframe lines miss this pixel.
-    expectNear(gl->readPixel(48, 16), {191, 191, 191, 159}, 3);
+    expectNear(gl->readPixel(48, 16), {191, 191, 191, 255}, 3);
     // Left: only the depthless pass gets past the occluder.
-    expectNear(gl->readPixel(16, 48), {255, 128, 255, 191}, 3);
+    expectNear(gl->readPixel(16, 48), {255, 128, 255, 255}, 3);
     EXPECT_EQ(gl->graphics().depthMode, GraphicsContext::kDepthFlat);
 }
 
@@ -130,7 +131,13 @@ TEST_F(MeshRendererTest, ScreenMatrixResolutionAndTimeUniforms) {
     ASSERT_NE(screen.shader->pass(0)->locScreen, -1);
     Mesh mesh = quad(-11, -5.5f, 0, 9.5f, -1);
     mesh.setMaterialObject(&screen);
+    // TIME follows the program's clock: a fixed one keeps the test independent of when it runs.
+    struct FixedClock : FrameClock {
+        uint32_t ticks() override { return 5000; }
+    } clock;
+    FrameClock::setProgramClock(&clock);
     renderer.draw(mesh, mat4(1.0f));
+    FrameClock::setProgramClock(nullptr);
     const GraphicsContext& g = gl->graphics();
     ASSERT_EQ(g.renderWidth, 600u);
     ASSERT_EQ(g.renderHeight, 360u);

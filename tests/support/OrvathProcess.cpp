@@ -29,7 +29,7 @@ OrvathProcess::~OrvathProcess() {
     std::remove(logPath.c_str());
 }
 
-bool OrvathProcess::start() {
+bool OrvathProcess::start(const std::vector<std::string>& args) {
     pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -39,7 +39,10 @@ bool OrvathProcess::start() {
             dup2(fd, 2);
         }
         std::string exe = std::string(ORVATH_BIN_DIR) + "/orvath";
-        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv = {exe.data()};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     return true;
@@ -63,6 +66,11 @@ void OrvathProcess::pressKey(const std::string& key) {
 int OrvathProcess::terminate(double seconds) {
     if (pid <= 0) return -1;
     kill(pid, SIGTERM);
+    return wait(seconds);
+}
+
+int OrvathProcess::wait(double seconds) {
+    if (pid <= 0) return -1;
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         int status = 0;

@@ -1,5 +1,6 @@
 #include "SaveTestSupport.h"
 #include "flow/FixedText.h"
+#include "flow/GameUI.h"
 #include "flow/ProgressKeys.h"
 #include "flow/ProgressSummary.h"
 #include "flow/SlotSummary.h"
@@ -7,6 +8,7 @@
 #include "audio/SoundSystem.h"
 #include "render/Camera.h"
 #include "support/AudioFixture.h"
+#include "support/ParamName.h"
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cctype>
@@ -64,6 +66,18 @@ TEST_F(MissionTable, MissionIsAnnouncedOnlyTheFirstTime) {
     EXPECT_EQ(kMissionDone, missionStatus("M2"));
     EXPECT_EQ(0.0f, shakeAfter("m2", completed));
     EXPECT_FALSE(completed);
+}
+
+TEST_F(MissionTable, HudShowsTheBannerWavyAndTyping) {
+    GameUI hud;
+    EXPECT_TRUE(completeMission("m5"));
+    EXPECT_STREQ("QUEST!", hud.bannerTitle.text());
+    EXPECT_TRUE(hud.bannerTitle.visible);
+    EXPECT_STREQ("Text 5", hud.message.text());
+    EXPECT_EQ(GameUI::kStyleBanner, hud.messageStyle);
+    EXPECT_FLOAT_EQ(5.2f, hud.messageDuration);
+    EXPECT_FLOAT_EQ(1.0f, hud.waviness);
+    EXPECT_TRUE(hud.messageOpen);
 }
 
 TEST_F(MissionTable, UnknownNameSetsTheFlagButAnnouncesNothing) {
@@ -174,12 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (const char* g : {"puzzle", "letter", "tri"}) r.setFlag(collectableKey(g, 255), true);
                     },
                     4, "NEW!"}),
-    [](const testing::TestParamInfo<SummaryCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    NameByWhat());
 
 TEST_F(MissionTable, SummaryMarksMissionsAndDragons) {
     Progress r;

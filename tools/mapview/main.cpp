@@ -1,15 +1,14 @@
 #include "core/Files.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
+#include "core/WindowPicture.h"
 #include "core/Scene.h"
 #include "render/Camera.h"
 #include "world/MapEntityFactory.h"
 #include "world/MapPaths.h"
 #include "world/TileMap.h"
-#include <SDL_image.h>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 constexpr float kFov = 30.0f;
@@ -28,21 +27,6 @@ void drawFrame(GraphicsContext& graphics, Scene& scene) {
     graphics.updateCameraMatrices();
     for (Entity* e : scene.entities)
         if (e && e != &kRemovedEntity && isDrawable(e) && e->visible) e->render();
-}
-
-bool writeShot(GraphicsContext& graphics, const char* path) {
-    int w = int(graphics.windowWidth), h = int(graphics.windowHeight);
-    std::vector<uint8_t> pixels(size_t(w) * h * 4);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    // GL counts rows from the bottom.
-    for (int y = 0; y < h; ++y)
-        memcpy(static_cast<uint8_t*>(shot->pixels) + size_t(y) * shot->pitch, &pixels[size_t(h - 1 - y) * w * 4], size_t(w) * 4);
-    bool ok = IMG_SavePNG(shot, path) == 0;
-    SDL_FreeSurface(shot);
-    return ok;
 }
 
 void pan(vec3& focus, float dt) {
@@ -88,8 +72,11 @@ int main(int argc, char** argv) {
     aim(camera, focus);
 
     if (shotPath) {
+        bool ok = false;
+        graphics.presentHook = [&] { ok = WindowPicture::read(graphics).savePng(shotPath); };
         drawFrame(graphics, scene);
-        bool ok = writeShot(graphics, shotPath);
+        graphics.present();
+        graphics.presentHook = nullptr;
         if (!ok) fprintf(stderr, "mapview: couldn't write %s\n", shotPath);
         Camera::setActive(nullptr);
         return ok ? 0 : 1;

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The options by which tests and map authors drive the real program. Without any, the
+// program runs as a player starts it.
+struct DriverOptions {
+    struct Shot {
+        uint32_t frame = 0;
+        std::string file;
+    };
+
+    static const char* const kUsage;
+
+    // False with a message in error for an unknown option or a bad value.
+    bool parse(int argc, const char* const* argv, std::string& error);
+    bool any() const { return given; }
+
+    std::string map;
+    uint8_t difficulty = 1;
+    uint8_t slot = 1;
+    std::string saveDir;
+    std::string replay;
+    std::string record;
+    bool fast = false;
+    uint32_t frames = 0;
+    std::vector<Shot> shots;
+    std::string report;
+
+private:
+    bool given = false;
+};

@@ -1,0 +1,117 @@
+#include "ReplayScript.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace {
+constexpr uint32_t kMaxStepFrames = 100000000;
+
+std::string spaceless(const char* name) {
+    std::string out;
+    for (const char* p = name; *p; ++p)
+        if (*p != ' ') out += char(tolower(static_cast<unsigned char>(*p)));
+    return out;
+}
+
+bool readFrames(const std::string& word, uint32_t& frames) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), digit)) return false;
+    frames = uint32_t(std::stoul(word));
+    return frames > 0 && frames <= kMaxStepFrames;
+}
+}  // namespace
+
+uint16_t ReplayScript::scancodeOf(const std::string& name) {
+    std::string wanted = spaceless(name.c_str());
+    for (int code = 1; code < SDL_NUM_SCANCODES; ++code) {
+        const char* known = SDL_GetScancodeName(SDL_Scancode(code));
+        if (*known && spaceless(known) == wanted) return uint16_t(code);
+    }
+    return 0;
+}
+
+std::string ReplayScript::nameOf(uint16_t scancode) {
+    std::string out;
+    for (const char* p = SDL_GetScancodeName(SDL_Scancode(scancode)); *p; ++p)
+        if (*p != ' ') out += *p;
+    return out;
+}
+
+bool ReplayScript::parse(const std::string& text, std::string& error) {
+    steps.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word)) continue;
+        Step step;
+        if (!readFrames(word, step.frames)) {
+            error = "line " + std::to_string(number) + ": a frame count from 1 is needed, not '" + word + "'";
+            return false;
+        }
+        bool none = false, any = false;
+        while (words >> word) {
+            any = true;
+            if (word == "-") {
+                none = true;
+                continue;
+            }
+            uint16_t code = scancodeOf(word);
+            if (!code) {
+                error = "line " + std::to_string(number) + ": unknown key '" + word + "'";
+                return false;
+            }
+            step.keys.push_back(code);
+        }
+        if (!any || (none && !step.keys.empty())) {
+            error = "line " + std::to_string(number) + ": give the keys held, or '-' alone for none";
+            return false;
+        }
+        std::sort(step.keys.begin(), step.keys.end());
+        step.keys.erase(std::unique(step.keys.begin(), step.keys.end()), step.keys.end());
+        steps.push_back(std::move(step));
+    }
+    cursorStep = 0;
+    cursorStart = 0;
+    return true;
+}
+
+void ReplayScript::addFrame(std::vector<uint16_t> keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (!steps.empty() && steps.back().keys == keys && steps.back().frames < kMaxStepFrames) {
+        ++steps.back().frames;
+        return;
+    }
+    steps.push_back(Step{1, std::move(keys)});
+}
+
+std::string ReplayScript::text() const {
+    std::string out = "# frames, then the keys held during them (- for none)\n";
+    for (const Step& step : steps) {
+        out += std::to_string(step.frames);
+        if (step.keys.empty()) out += " -";
+        for (uint16_t key : step.keys) out += " " + nameOf(key);
+        out += "\n";
+    }
+    return out;
+}
+
+const std::vector<uint16_t>* ReplayScript::keysAt(uint64_t index) {
+    if (index < cursorStart) {
+        cursorStep = 0;
+        cursorStart = 0;
+    }
+    while (cursorStep < steps.size() && index >= cursorStart + steps[cursorStep].frames)
+        cursorStart += steps[cursorStep++].frames;
+    return cursorStep < steps.size() ? &steps[cursorStep].keys : nullptr;
+}
+
+uint64_t ReplayScript::frameCount() const {
+    uint64_t total = 0;
+    for (const Step& step : steps) total += step.frames;
+    return total;
+}

@@ -1,0 +1,129 @@
+#include "OrvathGameScene.h"
+#include "MapEntity.h"
+#include "MapPaths.h"
+#include "TileMap.h"
+#include "audio/MusicPlayer.h"
+#include "core/GraphicsContext.h"
+#include "core/Log.h"
+#include "flow/GameService.h"
+#include "flow/OrvathGame.h"
+#include "flow/Progress.h"
+#include "flow/StateReport.h"
+#include <cstdlib>
+
+namespace {
+constexpr const char* kHomeMap = "maps/home.tmx";
+// The view: entities further than this from the camera are not drawn.
+constexpr float kCullSide = 18.0f;
+constexpr float kCullFar = 36.0f;
+constexpr float kCullNear = 4.0f;
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFadeInWatch = 2.0f;
+
+// One word for a report line.
+std::string reportWord(const char* text) {
+    std::string word = text && *text ? text : "-";
+    for (char& c : word)
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = '_';
+    return word;
+}
+}  // namespace
+
+OrvathGameScene::OrvathGameScene(std::string map) : tileMap(new TileMap()), firstMap(std::move(map)) {}
+
+OrvathGameScene::~OrvathGameScene() {
+    tileMap->clear();
+    if (tileMap->scene == this) remove(tileMap);
+    delete tileMap;
+}
+
+std::string OrvathGameScene::startMapPath() const {
+    if (!firstMap.empty()) return firstMap;
+    const Progress& p = progress();
+    std::string path = mapPathByHash(continueAtSavePoint ? p.savePointMap : p.currentMap);
+    if (p.respawnRule == Progress::kRespawnHome || path.empty()) path = kHomeMap;
+    return path;
+}
+
+void OrvathGameScene::start() {
+    rig.init(camera, *tileMap, followPoint());
+    tileMap->setFactory(&factory);
+    add(tileMap);
+    // The random sound and slide choices of a game start from the same seed.
+    srand(0);
+    continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
+    respawning = continueAtSavePoint;
+    tileMap->requestLoad(startMapPath().c_str(), 0, this);
+    gameService().syncAchievements();
+}
+
+bool OrvathGameScene::isLoading() const {
+    return tileMap->phase() > TileMap::kIdle && tileMap->phase() < TileMap::kLoaded;
+}
+
+void OrvathGameScene::update(float dt) {
+    if (state != kActive) return;
+    GraphicsContext* graphics = GraphicsContext::instance();
+    if (isLoading()) {
+        if (graphics) graphics->skipNextPresent();
+        tileMap->advanceLoad();
+        return;
+    }
+    fadeInClock += dt;
+    if (fadeInClock <= kFadeInWatch && graphics)
+        graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
+    cullToView();
+    Scene::update(dt);
+    if (state != kActive) return;
+    rig.update(dt, followPoint());
+    camera.update(dt);
+    collisions.check(*this);
+    MusicPlayer::get().update(dt);
+    followMapChange(dt);
+}
+
+void OrvathGameScene::cullToView() {
+    vec3 eye = camera.transform.position;
+    for (Entity* e : entities) {
+        if (!e || e == &kRemovedEntity || e->owner != tileMap || !e->autoCull) continue;
+        if (e->state != Entity::kRunning && e->state != Entity::kPaused) continue;
+        vec3 p = e->position;
+        e->visible = eye.x - kCullSide < p.x && p.x < eye.x + kCullSide && eye.z - kCullFar < p.z && p.z < eye.z - kCullNear;
+    }
+}
+
+void OrvathGameScene::render(Game& game) {
+    if (GraphicsContext* graphics = GraphicsContext::instance()) {
+        graphics->setDepthMode(GraphicsContext::kDepthSolid);
+        graphics->setDrawTarget(0);
+    }
+    Scene::render(game);
+}
+
+void OrvathGameScene::placePlayer(vec3 position, int32_t direction) {
+    playerPosition = position;
+    playerDirection = direction;
+}
+
+float OrvathGameScene::directionAngle(int32_t direction) {
+    switch (direction) {
+        case 2: return 1.5707964f;
+        case 3: return 3.1415927f;
+        case 4: return -1.5707964f;
+        default: return 0.0f;
+    }
+}
+
+void OrvathGameScene::reportState(StateReport& report) const {
+    report.set("map", arrivalName.empty() ? "-" : arrivalName);
+    report.set("player", StateReport::position(playerPosition));
+    for (const Entity* e : entities)
+        if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
+            report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));
+}
+
+std::string OrvathGameScene::entityLine(const MapEntity& e) const {
+    // Map entities without health say "-"; fighters give theirs.
+    return reportWord(mapClassName(e.classId)) + " " + reportWord(e.name) + " " + StateReport::position(e.position) +
+           " -";
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include "FollowCamera.h"
+#include "MapEntityFactory.h"
+#include "TileMapLoadListener.h"
+#include "core/Scene.h"
+#include "flow/ReportSource.h"
+#include "render/Camera.h"
+#include "scene/CollisionChecker.h"
+#include <string>
+
+class MapEntity;
+class TileMap;
+struct MapObject;
+
+// The scene the game is played in: the current map with its entities, the camera that
+// follows the player, collisions, music and the wipes between maps.
+class OrvathGameScene : public Scene, public TileMapLoadListener, public ReportSource {
+public:
+    // firstMap, when given, is loaded instead of the map the progress record names.
+    explicit OrvathGameScene(std::string firstMap = {});
+    ~OrvathGameScene() override;
+
+    void start() override;
+    void update(float dt) override;
+    void render(Game& game) override;
+
+    void mapUnloading() override;
+    void mapLoaded(const char* fileName) override;
+    void reportState(StateReport& report) const override;
+
+    // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
+    // 0 none), then the map loads.
+    void leaveMap(const std::string& path, int32_t exitDirection);
+    // Puts the player at its arrival point, facing direction, and the camera after it.
+    void placePlayer(vec3 position, int32_t direction);
+    // What the camera follows.
+    vec3 followPoint() const { return playerPosition; }
+
+    TileMap* map() const { return tileMap; }
+    bool isLoading() const;
+    const std::string& arrivalMap() const { return arrivalName; }
+    float fadeAngle() const { return wipeAngle; }
+
+    static float directionAngle(int32_t direction);
+
+private:
+    std::string startMapPath() const;
+    void cullToView();
+    void followMapChange(float dt);
+    // Where a player arriving on the freshly loaded map stands, and which way it goes.
+    vec3 arrivalPoint(int32_t& direction);
+    bool arriveByLinkArea(vec3& position, int32_t& direction);
+    bool arriveAtSaveFire(vec3& position);
+    std::string previousMapName() const;
+    void playMapMusic();
+    std::string entityLine(const MapEntity& entity) const;
+
+    TileMap* tileMap;
+    Camera camera;
+    FollowCamera rig;
+    MapEntityFactory factory;
+    CollisionChecker collisions;
+    std::string firstMap;
+    bool continueAtSavePoint = false;
+    std::string arrivalName;
+    bool respawning = false;
+    float transitionTime = 0.0f;
+    float transitionElapsed = 0.0f;
+    float wipeAngle = 0.0f;
+    float fadeInClock = 0.0f;
+    std::string pendingMap;
+    int32_t exitDirection = 0;
+    // The player's place until the player itself stands there.
+    vec3 playerPosition{10.0f, 1.0f, 10.0f};
+    int32_t playerDirection = 0;
+};

@@ -1,0 +1,163 @@
+// Leaving a map and arriving on the next: the wipe, the map state kept in the progress
+// record, and where the player stands when the new map is ready.
+#include "MapClasses.h"
+#include "MapEntity.h"
+#include "OrvathGameScene.h"
+#include "TileMap.h"
+#include "audio/MusicPlayer.h"
+#include "core/Files.h"
+#include "core/GraphicsContext.h"
+#include "core/Log.h"
+#include "core/NameHash.h"
+#include "flow/OrvathGame.h"
+#include "flow/Progress.h"
+#include "flow/SaveSlots.h"
+#include <algorithm>
+
+namespace {
+constexpr const char* kDemoEndMap = "maps/far41.tmx";
+constexpr int32_t kSaveFireClass = 22;
+constexpr int32_t kSouth = 3;
+constexpr float kHalfTurn = 3.1415927f;
+
+uint16_t stemKey(const std::string& path) { return nameHash(fileStem(path.c_str(), false).c_str()); }
+}  // namespace
+
+void OrvathGameScene::leaveMap(const std::string& path, int32_t direction) {
+    pendingMap = path;
+    exitDirection = direction;
+}
+
+void OrvathGameScene::followMapChange(float dt) {
+    if (pendingMap.empty()) return;
+    GraphicsContext* graphics = GraphicsContext::instance();
+    if (transitionElapsed < transitionTime && exitDirection) {
+        transitionElapsed += dt;
+        if (graphics) graphics->setFade(directionAngle(exitDirection), transitionElapsed / transitionTime);
+        return;
+    }
+    transitionElapsed = 0.0f;
+    std::string path = std::move(pendingMap);
+    pendingMap.clear();
+    if (stemKey(path) == nameHash(tileMap->data.name.str(""))) return;
+    if (path == kDemoEndMap) {
+        OrvathGame::instance().showDemoCredits();
+        return;
+    }
+    tileMap->requestLoad(path.c_str(), 0, this);
+    if (graphics) graphics->skipNextPresent();
+}
+
+void OrvathGameScene::mapUnloading() {
+    const char* name = tileMap->data.name.str();
+    if (!name) return;
+    logMessage("Unloading map %s\n", name);
+    Progress& p = progress();
+    p.storeMapState(name, tileMap->flags);
+    p.setPlaySeconds(OrvathGame::instance().playTime() / 1000);
+    logMessage("Saving position\n");
+    p.setPreviousMap(previousMapName().c_str());
+    fadeInClock = 0.0f;
+}
+
+std::string OrvathGameScene::previousMapName() const {
+    // An area the player stands in may name the map to come back to.
+    if (const MapObject* area = tileMap->areaAt(playerPosition)) {
+        uint8_t count = 0;
+        const MapCommand* commands = tileMap->data.commandsOf(*area, count);
+        for (uint8_t i = 0; i < count; ++i)
+            if (commands[i].code == MapCommand::kEnter && commands[i].value < tileMap->data.strings.size())
+                return tileMap->data.strings[commands[i].value].str("");
+    }
+    return tileMap->data.name.str("");
+}
+
+void OrvathGameScene::mapLoaded(const char* fileName) {
+    logMessage("Loaded map %s\n", fileName);
+    OrvathGame& game = OrvathGame::instance();
+    game.applySettings();
+    const char* name = tileMap->data.name.str("");
+    Progress& p = progress();
+    p.setCurrentMap(name);
+    saveGame();
+    p.loadMapState(name, tileMap->flags);
+    game.setPaused(false);
+    fadeInClock = 0.0f;
+
+    int32_t direction = kSouth;
+    vec3 position = arrivalPoint(direction);
+    placePlayer(position, direction);
+    arrivalName = fileStem(fileName, false);
+    logMessage("Loaded map as %s\n", arrivalName.c_str());
+
+    rig.init(camera, *tileMap, followPoint());
+    wipeAngle = directionAngle(direction) + kHalfTurn;
+    if (GraphicsContext* graphics = GraphicsContext::instance()) graphics->setFade(wipeAngle, 1.0f);
+    playMapMusic();
+    respawning = false;
+    exitDirection = 0;
+    transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
+}
+
+void OrvathGameScene::playMapMusic() {
+    MusicPlayer& music = MusicPlayer::get();
+    const char* cue = tileMap->data.music.str();
+    if (cue && music.hasCue(cue))
+        music.play(cue);
+    else
+        music.playForEnvironment(tileMap->data.environment);
+}
+
+vec3 OrvathGameScene::arrivalPoint(int32_t& direction) {
+    const MapData& data = tileMap->data;
+    vec3 position = tileMap->cellPoint(data.width / 2, data.height / 2, 0.5f, 0.5f);
+    if (respawning) {
+        direction = 0;
+        arriveAtSaveFire(position);
+        return position;
+    }
+    if (arriveByLinkArea(position, direction)) return position;
+    if (const MapObject* o = tileMap->objectByName(progress().previousMap)) return tileMap->cellPoint(o->x + 1, o->y + 1, 0.0f, 0.5f);
+    if (exitDirection) {
+        direction = exitDirection;
+        if (const MapObject* o = tileMap->objectInDirection(-directionVector(exitDirection)))
+            return tileMap->cellPoint(o->x, o->y, 0.5f, 0.5f);
+    }
+    return position;
+}
+
+bool OrvathGameScene::arriveAtSaveFire(vec3& position) {
+    for (const MapObject& o : tileMap->data.objects)
+        if (o.classNumber() == kSaveFireClass && isAlive(o.entity)) {
+            position = tileMap->cellPoint(o.x, o.y, 0.5f, 0.5f);
+            return true;
+        }
+    return false;
+}
+
+bool OrvathGameScene::arriveByLinkArea(vec3& position, int32_t& direction) {
+    const MapObject* area = tileMap->areaByName(progress().previousMap);
+    if (!area) return false;
+    uint8_t count = 0;
+    const MapCommand* commands = tileMap->data.commandsOf(*area, count);
+    for (uint8_t i = 0; i < count; ++i)
+        if (commands[i].code == MapCommand::kDir) direction = commands[i].value;
+    const int width = tileMap->data.width, height = tileMap->data.height;
+    const int cx = area->x + area->width / 2, cy = area->y + area->height / 2;
+    // A link on a map edge always leads inwards from it.
+    if (cx <= 0 || cx > width - 2)
+        direction = cx <= 0 ? 2 : 4;
+    else if (cy <= 0 || cy > height - 2)
+        direction = cy <= 0 ? 3 : 1;
+    vec3 way = direction ? directionVector(direction) : directionVector(playerDirection);
+    int dx = int(way.x), dz = int(way.z);
+    int x = area->x + area->width * (dx + 1) / 2;
+    int z = area->y + area->height * (dz + 1) / 2;
+    const uint8_t* entry = progress().entryBytes;
+    if (dz != 0) x = area->x + entry[0];
+    if (dx != 0) z = area->y + entry[1];
+    x = std::clamp(x - 2 * dx, int(area->x), area->x + area->width - 1);
+    z = std::clamp(z - 2 * dz, int(area->y), area->y + area->height - 1);
+    position = tileMap->cellPoint(x, z, 0.5f, 0.5f);
+    return true;
+}

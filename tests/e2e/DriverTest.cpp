@@ -1,0 +1,128 @@
+#include "support/OrvathProcess.h"
+#include "support/TempFiles.h"
+#include <SDL_image.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A folder of its own for the saves and settings of one run.
+std::string saveDir(const std::string& name) {
+    std::string dir = tempPath(name);
+    mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+// Runs the game to its end; the exit status, or -1 when it did not end in time.
+int runGame(const std::vector<std::string>& args, std::string* log = nullptr) {
+    OrvathProcess game;
+    if (!game.start(args)) return -1;
+    int status = game.wait(120);
+    if (log) *log = game.log();
+    return status;
+}
+
+uint32_t bigEndian(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);
+    return v;
+}
+}  // namespace
+
+TEST(Driver, UnknownOptionsAndBadValuesPrintTheUsageAndExitWithTwo) {
+    writeTextFile(tempPath("bad.replay"), "10 up\n3 jump\n");
+    const std::string cases[] = {
+        "--bogus",           "--difficulty 5",       "--slot 0",           "--frames none",
+        "--shot 12",         "--map ../maps/home",   "--map nosuchmap",    "--replay /nonexistent/r.txt",
+        "--replay " + tempPath("bad.replay"),        "--save-dir /nonexistent/folder",
+    };
+    for (const std::string& args : cases) {
+        std::string out = runCommand(std::string(ORVATH_BIN_DIR) + "/orvath " + args + " 2>&1; echo \"status $?\"");
+        EXPECT_NE(out.find("status 2"), std::string::npos) << args << "\n" << out;
+        EXPECT_NE(out.find("orvath: "), std::string::npos) << args << "\n" << out;
+    }
+    std::string out = runCommand(std::string(ORVATH_BIN_DIR) + "/orvath --bogus 2>&1");
+    EXPECT_NE(out.find("usage: orvath [--map NAME]"), std::string::npos) << out;
+}
+
+TEST(Driver, AReplayRunTwiceGivesTheSameReportByteForByte) {
+    std::string replay = tempPath("walk.replay");
+    ASSERT_TRUE(writeTextFile(replay, "# right, then right and strike\n30 Right\n30 right SPACE\n20 -\n"));
+    std::string reports[2];
+    for (int run = 0; run < 2; ++run) {
+        std::string report = tempPath("walk" + std::to_string(run) + ".report");
+        std::string log;
+        ASSERT_EQ(runGame({"--map", "home", "--replay", replay, "--fast", "--report", report, "--save-dir",
+                           saveDir("walk" + std::to_string(run))},
+                          &log),
+                  0)
+            << log;
+        reports[run] = readFile(report);
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(reports[0].find("frames 80\n"), std::string::npos) << reports[0];
+    // Play time adds each 1/60 s step in whole milliseconds.
+    EXPECT_NE(reports[0].find("playtime 1280\n"), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[0].rfind("scene OrvathGameScene\nmap home\nplayer ", 0), 0u) << reports[0];
+}
+
+TEST(Driver, RecordingWritesTheKeysThatWereHeld) {
+    std::string replay = tempPath("keys.replay");
+    ASSERT_TRUE(writeTextFile(replay, "12 -\n20 Left\n5 Left LeftShift\n"));
+    std::string record = tempPath("keys.record");
+    ASSERT_EQ(runGame({"--replay", replay, "--record", record, "--fast", "--save-dir", saveDir("keys")}), 0);
+    std::string text = readFile(record);
+    EXPECT_NE(text.find("\n12 -\n20 Left\n5 Left LeftShift\n"), std::string::npos) << text;
+}
+
+TEST(Driver, FramesEndTheRunAndAShotIsAPngOfTheWindow) {
+    std::string shot = tempPath("shot.png"), report = tempPath("shot.report");
+    std::remove(shot.c_str());
+    std::string log;
+    ASSERT_EQ(runGame({"--frames", "6", "--shot", "4:" + shot, "--fast", "--report", report, "--save-dir",
+                       saveDir("shot")},
+                      &log),
+              0)
+        << log;
+    std::string png = readFile(shot);
+    ASSERT_GT(png.size(), 24u) << log;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(bigEndian(png, 16), 600u);
+    EXPECT_EQ(bigEndian(png, 20), 360u);
+    EXPECT_NE(readFile(report).find("frames 6\n"), std::string::npos);
+}
+
+TEST(Driver, ANewGameOnAMapShowsTheMap) {
+    std::string shot = tempPath("home.png"), report = tempPath("home.report");
+    std::string log;
+    ASSERT_EQ(runGame({"--map", "home", "--frames", "40", "--shot", "40:" + shot, "--report", report, "--save-dir",
+                       saveDir("home")},
+                      &log),
+              0)
+        << log;
+    EXPECT_NE(readFile(report).find("map home\n"), std::string::npos) << readFile(report);
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << log;
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // The grass of the home map fills most of the view; nothing is left black.
+    size_t grass = 0, dark = 0, count = size_t(picture->w) * size_t(picture->h);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+            grass += p[1] > p[0] + 20 && p[1] > p[2] + 20;
+            dark += p[0] + p[1] + p[2] < 30;
+        }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(grass, count / 2);
+    EXPECT_LT(dark, count / 20);
+}

@@ -1,0 +1,12 @@
+# maplint reads every shipped map with the game's loader and finds nothing to report.
+if(TARGET unit_tests AND TARGET maplint)
+  add_dependencies(unit_tests maplint)
+endif()
+file(GLOB shipped_maps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/*.tmx)
+set(built_maps)
+foreach(map IN LISTS shipped_maps)
+  get_filename_component(name ${map} NAME)
+  list(APPEND built_maps ${ORVATH_BIN_DIR}/maps/${name})
+endforeach()
+add_test(NAME maplint_shipped_maps COMMAND $<TARGET_FILE:maplint> ${built_maps})
+set_tests_properties(maplint_shipped_maps PROPERTIES LABELS unit TIMEOUT 60)

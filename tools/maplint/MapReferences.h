@@ -1,0 +1,11 @@
+#pragma once
+#include "Finding.h"
+
+struct MapData;
+
+// Commands that jump to or act on objects that do not exist (or are no character).
+void checkReferences(const std::string& file, const MapData& data, Findings& out);
+// More flags than the map's flag table holds: counting every flag the game sets on its
+// own (read messages, switches, doors, trees, fires, pickups, trigger and load areas,
+// monsters that stay dead, the cleared flag), the extra ones would be dropped.
+void checkFlagTable(const std::string& file, const MapData& data, Findings& out);
