@@ -1,7 +1,7 @@
 #include "Actor.h"
 #include "ActorBehaviour.h"
 #include "audio/SoundSystem.h"
-#include "flow/GameMode.h"
+#include "flow/OrvathGame.h"
 #include "objects/EffectPool.h"
 #include "render/Camera.h"
 
@@ -62,7 +62,8 @@ void Actor::onCollide(Entity* other) {
     if (std::shared_ptr<ActorBehaviour> b = currentBehaviour) b->onContact(other);
     if (rollTimer <= 0.0f || !moving || !isMapEntity(other)) return;
     MapEntity* obstacle = static_cast<MapEntity*>(other);
-    if (!isSolidType(obstacle->classId) || isGameMode(1) || obstacle->position.y <= position.y - 0.3f) return;
+    bool solid = isSolidType(obstacle->classId) && obstacle->position.y > position.y - 0.3f;
+    if (!solid || OrvathGame::isGameMode(1)) return;
     // A roll into something solid stops short with a bump.
     restartAnim(kHit1);
     obstacle->bumpFrom(this);

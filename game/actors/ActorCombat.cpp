@@ -1,8 +1,8 @@
 #include "Actor.h"
-#include "EngagedList.h"
 #include "ActorBehaviour.h"
+#include "EngagedList.h"
+#include "flow/OrvathGame.h"
 #include "flow/Progress.h"
-#include "flow/GameMode.h"
 #include "objects/EffectPool.h"
 #include "render/Camera.h"
 #include "scene/Collider.h"
@@ -92,7 +92,7 @@ void Actor::setHealth(uint8_t base, bool scaleForDifficulty) {
         if (progress().difficulty >= Progress::kBrutal) m += 3;
     }
     health = maxHealth = dropsLoot = uint8_t(base * m);
-    dropCount = isGameMode(1) ? base : (base ? uint8_t(base / 2 + 1) : 0);
+    dropCount = OrvathGame::isGameMode(1) ? base : (base ? uint8_t(base / 2 + 1) : 0);
 }
 
 void Actor::disengage() {

@@ -1,5 +1,5 @@
 #include "Actor.h"
-#include "flow/GameMode.h"
+#include "flow/OrvathGame.h"
 #include "flow/Progress.h"
 #include "objects/EffectPool.h"
 #include "world/MapObject.h"
@@ -7,7 +7,7 @@
 void Actor::dropLoot() {
     if (!dropsLoot) return;
     Actor* killer = asActor(lastAttacker.get());
-    bool hacks = isGameMode(1);
+    bool hacks = OrvathGame::isGameMode(1);
     for (uint8_t i = 0; i < dropCount; ++i) {
         if (hacks) {
             bool heartAllowed = (killer && killer->health < 4) || (mapObject->id + mapObject->x) % 2 == 0;

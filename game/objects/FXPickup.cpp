@@ -1,7 +1,7 @@
 #include "FXPickup.h"
 #include "actors/Actor.h"
 #include "core/Scene.h"
-#include "flow/GameMode.h"
+#include "flow/OrvathGame.h"
 #include "render/Random.h"
 #include "world/TileMap.h"
 #include <cmath>
@@ -19,7 +19,7 @@ void FXPickup::start() {
     setModel(modelFile, 0.5f, texture, "shaders/standard.dsh");
     damage = 0;
     lifetime = 10.0f;
-    autoCollect = !isGameMode(1);
+    autoCollect = !OrvathGame::isGameMode(1);
 }
 
 // The ground under the source is read while the source still stands there: a monster

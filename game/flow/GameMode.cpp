@@ -1,8 +1,0 @@
-#include "GameMode.h"
-#include "Progress.h"
-
-int gameMode() {
-    if (progress().hasFlag("chooksdoor")) return 2;
-    if (progress().hasFlag("oghacks")) return 1;
-    return 0;
-}
