@@ -2,6 +2,7 @@
 #include "MapEntity.h"
 #include "MapPaths.h"
 #include "TileMap.h"
+#include "actors/EngagedList.h"
 #include "audio/MusicPlayer.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
@@ -9,6 +10,7 @@
 #include "flow/OrvathGame.h"
 #include "flow/Progress.h"
 #include "flow/StateReport.h"
+#include "objects/EffectPool.h"
 #include <cstdlib>
 
 namespace {
@@ -32,6 +34,9 @@ std::string reportWord(const char* text) {
 OrvathGameScene::OrvathGameScene(std::string map) : tileMap(new TileMap()), firstMap(std::move(map)) {}
 
 OrvathGameScene::~OrvathGameScene() {
+    // The pooled effects outlive the scene; the engaged list must not name its actors.
+    EffectPool::get().withdrawAll();
+    clearEngaged();
     tileMap->clear();
     if (tileMap->scene == this) remove(tileMap);
     delete tileMap;

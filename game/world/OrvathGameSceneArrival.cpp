@@ -4,6 +4,7 @@
 #include "MapEntity.h"
 #include "OrvathGameScene.h"
 #include "TileMap.h"
+#include "actors/EngagedList.h"
 #include "audio/MusicPlayer.h"
 #include "core/Files.h"
 #include "core/GraphicsContext.h"
@@ -12,6 +13,7 @@
 #include "flow/OrvathGame.h"
 #include "flow/Progress.h"
 #include "flow/SaveSlots.h"
+#include "objects/EffectPool.h"
 #include <algorithm>
 
 namespace {
@@ -49,6 +51,8 @@ void OrvathGameScene::followMapChange(float dt) {
 }
 
 void OrvathGameScene::mapUnloading() {
+    deactivateAllEffects();
+    clearEngaged();
     const char* name = tileMap->data.name.str();
     if (!name) return;
     logMessage("Unloading map %s\n", name);
