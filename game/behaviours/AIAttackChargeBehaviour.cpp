@@ -11,6 +11,8 @@ AIAttackChargeBehaviour::AIAttackChargeBehaviour(Actor* actor, float approachSpe
 void AIAttackChargeBehaviour::start() {
     acquireTarget(std::numeric_limits<float>::infinity());
     InteractBehaviour::start();
+    // Nobody to charge at: it stays finished.
+    if (isFinished()) return;
     speed = approachSpeed;
     runState = kRunning;
     actor->playSound(Actor::kVoiceAttack);

@@ -106,6 +106,7 @@ TEST_F(BehavioursTest, AChargeWithoutAnyoneToChargeEndsAtOnce) {
 
 TEST_F(BehavioursTest, AStrikeWindsUpThenSwingsAndEndsHalfASecondLater) {
     hero->position = monster->position + vec3(0, 0, 2);
+    monster->setTarget(hero);
     auto* strike = give(new AIAttackStrikeBehaviour(monster, 3, 0.15f));
     EXPECT_EQ(strike->mode, InteractBehaviour::kWindUp);
     EXPECT_EQ(monster->strikeIndex, 0);
@@ -137,7 +138,10 @@ TEST_F(BehavioursTest, TheAlertHopNeedsATarget) {
 }
 
 TEST_F(BehavioursTest, AFlankGoesToTheTargetsSideAndEndsThere) {
+    // The hero looks at the monster; the monster goes round to its side.
     hero->position = monster->position + vec3(0, 0, 3);
+    hero->rotation = glm::quatLookAt(vec3(0, 0, -1), vec3(0, 1, 0));
+    hero->heading = vec3(0, 0, -1);
     monster->setTarget(hero);
     auto* flank = give(new FlankBehaviour(monster, 6));
     float t = 0.0f;
@@ -268,7 +272,7 @@ TEST_F(BehavioursTest, AWalkToAnAreaStopsShortOfItsMiddle) {
     area.height = 1;
     monster->position = vec3(2, 0, 12);
     auto* walk = give(new WalkBehaviour(monster, &area));
-    run(3.0f);
+    for (float t = 0.0f; t < 3.0f && !walk->isFinished(); t += kDt) frame();
     EXPECT_TRUE(walk->isFinished());
     vec3 middle(10, 0, 4);
     float left = glm::length(vec3(monster->position.x, 0, monster->position.z) - middle);

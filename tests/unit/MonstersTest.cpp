@@ -34,7 +34,13 @@ protected:
         map.data.objects.reserve(64);
         hero = actorAt({30, 0, 30});
         hero->health = hero->maxHealth = 6;
-        hero->pushBehaviour(new ScriptedBehaviour(hero), true);
+        // The stand-in is touched as the player is: every fighter leaves the fight.
+        auto* standIn = new ScriptedBehaviour(hero);
+        standIn->onUpdate = [seen = 0](ScriptedBehaviour& b) mutable {
+            if (b.contacts > seen) disengageAll();
+            seen = b.contacts;
+        };
+        hero->pushBehaviour(standIn, true);
     }
     void TearDown() override {
         ActorWorld::TearDown();
@@ -174,8 +180,12 @@ TEST_F(MonstersTest, OnlyTheRightWeaponsHurt) {
         hero->weaponType = c.weapon;
         EXPECT_EQ(hero->attack(m, 1, 1.0f), c.lands);
         EXPECT_EQ(m->health == 0, c.dies);
-        if (c.lands && !c.dies) EXPECT_EQ(m->health, before - 1);
-        if (!c.lands) EXPECT_EQ(m->health, before);
+        if (c.lands && !c.dies) {
+            EXPECT_EQ(m->health, before - 1);
+        }
+        if (!c.lands) {
+            EXPECT_EQ(m->health, before);
+        }
         destroy(m);
         EffectPool::get().withdrawAll();
     }
