@@ -1,4 +1,5 @@
 #include "ActorBird.h"
+#include "MonsterBody.h"
 #include "ActorChook.h"
 #include "actors/EngagedList.h"
 #include "flow/GameUI.h"
@@ -8,13 +9,7 @@ vec3 flat(vec3 v) { return vec3(v.x, 0.0f, v.z); }
 }  // namespace
 
 ActorBird::ActorBird(int32_t classNumber) : Actor(classNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.6f;
-    setHealth(1, false);
-    walkSpeed = 3.0f;
-    contactDamage = 1;
-    shadowSize = 0.5f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.6f, 1, false, 3.0f, 1, 0.5f, 0.5f}.applyTo(*this);
     gravityScale = 0.0f;
     ActorChook::giveChickenVoices(*this);
 }

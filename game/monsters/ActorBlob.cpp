@@ -1,15 +1,10 @@
 #include "ActorBlob.h"
+#include "MonsterBody.h"
 #include "ActorChook.h"
 #include "behaviours/AITargetingBehaviour.h"
 
 ActorBlob::ActorBlob(int32_t classNumber) : Actor(classNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.3f;
-    setHealth(2, true);
-    walkSpeed = 2.0f;
-    contactDamage = 1;
-    shadowSize = 1.0f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.3f, 2, true, 2.0f, 1, 1.0f, 0.5f}.applyTo(*this);
     setSound(kVoiceHurt, "sfx/blob%d.wav", 3, 0.3f);
     setSound(kVoiceIdle, "sfx/blob%d.wav", 3, 0.3f);
     ActorBlob::setupAI();

@@ -1,4 +1,5 @@
 #include "ActorChook.h"
+#include "MonsterBody.h"
 #include "behaviours/AIAttackChargeBehaviour.h"
 #include "behaviours/AIJumpBehaviour.h"
 #include "behaviours/AITargetingBehaviour.h"
@@ -7,13 +8,7 @@
 #include "flow/OrvathGame.h"
 
 ActorChook::ActorChook(int32_t classNumber) : Actor(classNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.3f;
-    setHealth(2, true);
-    walkSpeed = 3.0f;
-    contactDamage = 1;
-    shadowSize = 1.0f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.3f, 2, true, 3.0f, 1, 1.0f, 0.5f}.applyTo(*this);
     giveChickenVoices(*this);
     ActorChook::setupAI();
 }

@@ -1,4 +1,5 @@
 #include "ActorFireWizard.h"
+#include "MonsterBody.h"
 #include "behaviours/AIAttackStrikeBehaviour.h"
 #include "behaviours/AITargetingBehaviour.h"
 #include "behaviours/ChaseBehaviour.h"
@@ -14,13 +15,7 @@ void keepWatch(ActorBehaviour* b) {
 }  // namespace
 
 ActorFireWizard::ActorFireWizard() : Actor(kClassNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.4f;
-    setHealth(12, true);
-    walkSpeed = 3.0f;
-    contactDamage = 1;
-    shadowSize = 1.0f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.4f, 12, true, 3.0f, 1, 1.0f, 0.5f}.applyTo(*this);
     setWeapon(kIceSword);
     auto* chase = new ChaseBehaviour(this, 20.0f);
     keepWatch(chase);

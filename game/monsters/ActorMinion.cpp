@@ -1,16 +1,11 @@
 #include "ActorMinion.h"
+#include "MonsterBody.h"
 #include "behaviours/AIAttackChargeBehaviour.h"
 #include "behaviours/AITargetingBehaviour.h"
 #include "behaviours/RoamBehaviour.h"
 
 ActorMinion::ActorMinion() : Actor(kClassNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.25f;
-    setHealth(2, true);
-    walkSpeed = 9.0f;
-    contactDamage = 1;
-    shadowSize = 1.0f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.25f, 2, true, 9.0f, 1, 1.0f, 0.5f}.applyTo(*this);
     pushBehaviour(new AITargetingBehaviour(this, new RoamBehaviour(this, 0.1f, 0.3f),
                                            new AIAttackChargeBehaviour(this, 4.0f, 6.0f, 15.0f, 0.8f), 6.0f, 2.0f,
                                            1000.0f),

@@ -1,4 +1,5 @@
 #include "ActorOgre.h"
+#include "MonsterBody.h"
 #include "behaviours/AIAttackStrikeBehaviour.h"
 #include "behaviours/AIPlayAnimBehaviour.h"
 #include "behaviours/AITargetingBehaviour.h"
@@ -7,13 +8,8 @@
 #include "flow/Progress.h"
 
 ActorOgre::ActorOgre() : Actor(kClassNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.4f;
-    setHealth(12, true);
-    walkSpeed = 3.0f;
-    contactDamage = progress().difficulty >= Progress::kBrutal ? 3 : 2;
-    shadowSize = 2.0f;
-    hurtStunScale = 0.5f;
+    uint8_t contact = progress().difficulty >= Progress::kBrutal ? 3 : 2;
+    MonsterBody{0.4f, 12, true, 3.0f, contact, 2.0f, 0.5f}.applyTo(*this);
     setSound(kVoiceHurt, "sfx/vox-ogrehit%d.wav", 3, 0.5f);
     setSound(kVoiceIdle, "sfx/vox-ogre%d.wav", 3, 0.3f);
     setWeapon(kAxe);

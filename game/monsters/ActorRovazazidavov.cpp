@@ -1,13 +1,8 @@
 #include "ActorRovazazidavov.h"
+#include "MonsterBody.h"
 
 ActorRovazazidavov::ActorRovazazidavov() : Actor(kClassNumber) {
-    categoryMask = kHostileSide;
-    radius = 0.25f;
-    setHealth(1, false);
-    walkSpeed = 5.0f;
-    contactDamage = 1;
-    shadowSize = 1.0f;
-    hurtStunScale = 0.5f;
+    MonsterBody{0.25f, 1, false, 5.0f, 1, 1.0f, 0.5f}.applyTo(*this);
     stepDistance = 2.0f;
     stepGain = 0.6f;
 }

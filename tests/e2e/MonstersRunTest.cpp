@@ -3,6 +3,7 @@
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
 #include "support/TmxBuilder.h"
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,7 +55,10 @@ protected:
         std::string dir = tempPath("monsters-" + tag);
         mkdir(dir.c_str(), 0755);
         std::string report = tempPath("monsters-" + tag + ".report");
-        std::vector<std::string> args = {"--map", kMapName, "--frames", "600", "--fast",
+        // No keys, but the replay's fixed 1/60 s steps: the clock must not differ.
+        std::string idle = tempPath("monsters-idle.replay");
+        if (!writeTextFile(idle, "600 -\n")) return "";
+        std::vector<std::string> args = {"--map", kMapName, "--frames", "600", "--replay", idle, "--fast",
                                          "--report", report, "--save-dir", dir};
         args.insert(args.end(), extra.begin(), extra.end());
         OrvathProcess game;
@@ -75,7 +79,9 @@ TEST_F(MonstersRunTest, TwoRunsLeaveEveryMonsterInTheSamePlace) {
     for (const char* c : {"ActorChook", "ActorChook2", "ActorBlob", "ActorMinion", "ActorOgre"})
         EXPECT_EQ(linesOf(first, c), linesOf(second, c)) << c;
     // Placed on cell (3, 3), 6 units each way: the chicken has wandered off it.
-    EXPECT_EQ(chooks.find("entity ActorChook m2 6.00 "), std::string::npos) << chooks;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    ASSERT_EQ(sscanf(chooks.c_str(), "entity ActorChook m2 %f %f %f", &x, &y, &z), 3) << chooks;
+    EXPECT_GT(std::hypot(x - 6.0f, z - 6.0f), 0.5f) << chooks;
 }
 
 }  // namespace
