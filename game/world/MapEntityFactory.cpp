@@ -1,9 +1,27 @@
 #include "MapEntityFactory.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "props/PropBlackGate.h"
+#include "props/PropBlockLower.h"
+#include "props/PropBlockRaise.h"
+#include "props/PropBoulder.h"
+#include "props/PropCrate.h"
+#include "props/PropCupboard.h"
+#include "props/PropDoor.h"
+#include "props/PropGate.h"
+#include "props/PropLockDoor.h"
+#include "props/PropObelisk.h"
+#include "props/PropSaveSwitch.h"
+#include "props/PropSwitch.h"
+#include "props/PropTree.h"
 
 namespace {
 using Creator = MapEntity* (*)();
+
+template <class T>
+MapEntity* make() {
+    return new T();
+}
 
 struct ClassEntry {
     const char* name;
@@ -14,18 +32,18 @@ struct ClassEntry {
 // Indexed by class number. 0, 1 (the player), 23, 24, 32-36, 38 and 41 create nothing.
 const ClassEntry kClasses[MapClasses::kCount] = {
     {"", nullptr},                      {"", nullptr},                  // 0, 1
-    {"PropCrate", nullptr},             {"PropTree", nullptr},          // 2, 3
-    {"PropSwitch", nullptr},            {"PropBlockLower", nullptr},    // 4, 5
-    {"PropBlockRaise", nullptr},        {"PropLockDoor", nullptr},      // 6, 7
-    {"PropBoulder", nullptr},           {"PropHut", nullptr},           // 8, 9
+    {"PropCrate", make<PropCrate>},             {"PropTree", make<PropTree>},          // 2, 3
+    {"PropSwitch", make<PropSwitch>},            {"PropBlockLower", make<PropBlockLower>},    // 4, 5
+    {"PropBlockRaise", make<PropBlockRaise>},        {"PropLockDoor", make<PropLockDoor>},      // 6, 7
+    {"PropBoulder", make<PropBoulder>},           {"PropHut", nullptr},           // 8, 9
     {"PropTable", nullptr},             {"PropShelf", nullptr},         // 10, 11
-    {"PropCupboard", nullptr},          {"PropBench", nullptr},         // 12, 13
+    {"PropCupboard", make<PropCupboard>},          {"PropBench", nullptr},         // 12, 13
     {"PropBed", nullptr},               {"PropScroll", nullptr},        // 14, 15
-    {"PropDoor", nullptr},              {"PropGate", nullptr},          // 16, 17
+    {"PropDoor", make<PropDoor>},              {"PropGate", make<PropGate>},          // 16, 17
     {"PropSign", nullptr},              {"PropBridge", nullptr},        // 18, 19
-    {"PropObelisk", nullptr},           {"PropGrass", nullptr},         // 20, 21
-    {"PropSaveSwitch", nullptr},        {"", nullptr},                  // 22, 23
-    {"", nullptr},                      {"PropBlackGate", nullptr},     // 24, 25
+    {"PropObelisk", make<PropObelisk>},           {"PropGrass", nullptr},         // 20, 21
+    {"PropSaveSwitch", make<PropSaveSwitch>},        {"", nullptr},                  // 22, 23
+    {"", nullptr},                      {"PropBlackGate", make<PropBlackGate>},     // 24, 25
     {"NPCTownee", nullptr},             {"NPCOracle", nullptr},         // 26, 27
     {"NPCTimsmith", nullptr},           {"NPCWoodsmith", nullptr},      // 28, 29
     {"NPCLocksmith", nullptr},          {"NPCTemptress", nullptr},      // 30, 31
