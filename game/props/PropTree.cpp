@@ -25,18 +25,24 @@ void dropPlantLoot(MapEntity& plant, Entity* striker, int every) {
     spawnEffect(&plant, heart ? EffectType::kHeart : EffectType::kChicken, vec3(0.0f, 1.0f, 0.0f));
 }
 
+quat plantBaseRotation(vec3 p) { return glm::angleAxis(kPi * (std::sin(p.x * 0.1f) + std::cos(p.z * 0.31f)), kUp); }
+
+void startPlantSway(const MapObject& o, float& swayTime, float& swayFrequency) {
+    swayTime = float(o.x + o.y % 10) * 0.1f;
+    swayFrequency = float(o.x + o.y % 13) * 0.1f;
+}
+
 void PropTree::start() {
     radius = 1.0f;
     setCollider(Collider::kSolid, vec3(0.0f), vec3(0.0f));
     MapEntity::start();
     float x = position.x, z = position.z;
-    baseRotation = glm::angleAxis(kPi * (std::sin(x * 0.1f) + std::cos(z * 0.31f)), kUp);
+    baseRotation = plantBaseRotation(position);
     float size = 1.03f + 0.15f * (std::sin(x * 0.08f) + std::cos(z * 0.31f));
-    int16_t ox = mapObject->x, oy = mapObject->y;
+    int16_t ox = mapObject->x;
     if (ox < 1 || (map && ox >= map->data.width)) size *= 1.3f;
     scale = vec3(size);
-    swayTime = float(ox + oy % 10) * 0.1f;
-    swayFrequency = float(ox + oy % 13) * 0.1f;
+    startPlantSway(*mapObject, swayTime, swayFrequency);
     tint = std::sin(x * 0.41f) + std::cos(z * 0.31f) * 0.3f;
     rotation = baseRotation;
     setCut(map && mapObject->id && map->hasFlag(mapObject->id));

@@ -4,6 +4,8 @@
 #include "world/MapEntity.h"
 #include "world/MapStr.h"
 
+struct MapObject;
+
 // A tree that sways, shakes when struck and falls to a stump under the axe, sometimes
 // dropping a heart or chicken. Cut stays cut: its map flag is its own id.
 class PropTree : public MapEntity {
@@ -35,6 +37,9 @@ private:
     MapPath texture;
 };
 
+// Trees and grass turn each their own way and sway each at their own pace.
+quat plantBaseRotation(vec3 position);
+void startPlantSway(const MapObject& object, float& swayTime, float& swayFrequency);
 // Trees and grass drop a heart (to a hurt striker below "Brutal", on even numbers) or a
 // chicken when their object's number (x × 99 + y) divides by `every`.
 void dropPlantLoot(MapEntity& plant, Entity* striker, int every);
