@@ -3,6 +3,7 @@
 #include "MapPaths.h"
 #include "TileMap.h"
 #include "actors/EngagedList.h"
+#include "behaviours/SequenceBehaviours.h"
 #include "audio/MusicPlayer.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
@@ -55,6 +56,7 @@ std::string OrvathGameScene::startMapPath() const {
 }
 
 void OrvathGameScene::start() {
+    installSequenceBehaviours();
     rig.init(camera, *tileMap, followPoint());
     tileMap->setFactory(&factory);
     add(tileMap);
