@@ -19,8 +19,8 @@ set(lib_dir lib/orvath)
 set(staged ${CMAKE_BINARY_DIR}/install)
 
 install(TARGETS orvath RUNTIME DESTINATION ${lib_dir})
-set(data_folders data fonts maps mats models sfx shaders)
-list(TRANSFORM data_folders PREPEND ${ORVATH_BIN_DIR}/)
+set(ORVATH_DATA_FOLDERS data fonts maps mats models sfx shaders)
+list(TRANSFORM ORVATH_DATA_FOLDERS PREPEND ${ORVATH_BIN_DIR}/ OUTPUT_VARIABLE data_folders)
 install(DIRECTORY ${data_folders} DESTINATION ${lib_dir})
 file(GLOB top_content LIST_DIRECTORIES false CONFIGURE_DEPENDS
   RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)

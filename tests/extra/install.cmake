@@ -29,5 +29,5 @@ endforeach()
 
 add_test(NAME install_debian_package
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/package_contents.sh
-          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${ORVATH_BIN_DIR} ${ORVATH_APP_ID})
+          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${ORVATH_BIN_DIR} ${ORVATH_APP_ID} ${ORVATH_DATA_FOLDERS})
 set_tests_properties(install_debian_package PROPERTIES LABELS unit TIMEOUT 180)

@@ -3,9 +3,10 @@
 # holds: the program and every file of its baked content, the launcher, the desktop
 # entry, the icons and the metadata, dependencies on the libraries the program links,
 # and no other program (content tools, tests and benchmarks stay out).
-# Usage: package_contents.sh CPACK BUILDDIR BINDIR APPID
+# Usage: package_contents.sh CPACK BUILDDIR BINDIR APPID DATAFOLDER...
 set -eu
 cpack=$1 build=$2 bin=$3 id=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$cpack" -G DEB -B "$work" --config "$build/CPackConfig.cmake" > "$work/cpack.log" 2>&1 \
@@ -21,7 +22,7 @@ for path in ./usr/bin/orvath ./usr/lib/orvath/orvath ./usr/lib/orvath/installed 
   grep -qx "$path" "$work/paths" || { echo "missing from the package: $path"; status=1; }
 done
 
-(cd "$bin" && find data fonts maps mats models sfx shaders -type f | sed 's|^|./usr/lib/orvath/|' | sort) \
+(cd "$bin" && find "$@" -type f | sed 's|^|./usr/lib/orvath/|' | sort) \
   > "$work/content"
 [ -s "$work/content" ] || { echo "no baked content in $bin"; status=1; }
 missing=$(comm -23 "$work/content" "$work/paths")
