@@ -1,5 +1,6 @@
 // Paints the interface pictures: the HUD and menu sheet, the world map tiles, the
-// compass, the triangle gauge, the letters, the start-up logos and the controls.
+// compass, the triangle gauge, the letters, the start-up logos, the controls and
+// the opening crawl's background.
 // Usage: uiart DISPLAYFONT HEADINGFONT LABELFONT (font files for the lettering);
 // writes into mats/ and data/ of the working folder.
 #include "Pictures.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     ok &= pictures::studioLogo(fonts).savePng("mats/tarnwicklogo.png");
     ok &= pictures::titleLogo(fonts).savePng("mats/logo-demo.png");
     ok &= pictures::controls(fonts).savePng("data/controls.png");
+    ok &= pictures::introBackground().savePng("mats/intro-bg.png");
     return ok ? 0 : 1;
 }
