@@ -38,6 +38,7 @@ UIOptions::UIOptions() {
 
 void UIOptions::onAdded() {
     titleText.setFont(kTitleFont);
+    titleText.onAdded();
     helpText.onAdded();
     for (Textbox& box : rows) box.onAdded();
     cursor.setImage(kSheet);

@@ -52,6 +52,13 @@ void UIPause::update(float dt) {
     UIContainer::update(dt);
 }
 
+void UIPause::render() {
+    if (options.hasOverlay())
+        options.render();
+    else
+        UIContainer::render();
+}
+
 void UIPause::optionSelected(uint8_t id) {
     OrvathGame& game = OrvathGame::instance();
     switch (id) {

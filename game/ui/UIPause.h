@@ -19,6 +19,8 @@ public:
     UIPause();
     void onAdded() override;
     void update(float dt) override;
+    // A panel opened from the menu covers the whole of it.
+    void render() override;
     void optionSelected(uint8_t id) override;
     void done() override;
 

@@ -11,10 +11,7 @@ UIScrollingText::UIScrollingText() { layer = 100; }
 
 void UIScrollingText::onAdded() {
     added = true;
-    for (auto& row : rows) {
-        if (font) row->setFont(font);
-        row->onAdded();
-    }
+    for (auto& row : rows) row->onAdded();
 }
 
 void UIScrollingText::setLook(uint8_t size, float spacing, float factor) {
@@ -37,10 +34,7 @@ void UIScrollingText::setText(const std::string& text) {
         row->setPivot({0.5f, 0.0f});
         row->setTextSize(textSize);
         row->setText(line.c_str());
-        if (added) {
-            if (font) row->setFont(font);
-            row->onAdded();
-        }
+        if (added) row->onAdded();
         rows.push_back(std::move(row));
         start = end + 1;
         // A final line feed ends the last line rather than starting an empty one.

@@ -37,7 +37,6 @@ public:
     bool tilted = false;
     // Distance the text goes on moving after its last row has reached the anchor.
     float tail = 0.0f;
-    const char* font = nullptr;
 
 private:
     std::vector<std::unique_ptr<Textbox>> rows;

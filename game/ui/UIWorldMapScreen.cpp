@@ -36,9 +36,11 @@ UIWorldMapScreen::UIWorldMapScreen() {
 
 void UIWorldMapScreen::onAdded() {
     title.setFont("fonts/title");
+    title.onAdded();
     title.setText("World Map");
     for (int i = 0; i < kLegendEntries; ++i) {
         legend[size_t(i)].setFont("fonts/ui");
+        legend[size_t(i)].onAdded();
         legend[size_t(i)].setText(kLegend[i].word);
     }
     legendIcon.setImage("mats/worldmap.png");
