@@ -1,5 +1,6 @@
 #pragma once
 #include "FollowCamera.h"
+#include "flow/GameUI.h"
 #include "MapEntityFactory.h"
 #include "TileMapLoadListener.h"
 #include "core/Scene.h"
@@ -29,6 +30,8 @@ public:
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
+    // Runs the commands of a load area or of the trigger of a cleared map.
+    bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
     // The pause menu has closed: play goes on.
     void done() override;
@@ -70,6 +73,7 @@ private:
     FollowCamera rig;
     MapEntityFactory factory;
     CollisionChecker collisions;
+    GameUI hud;
     std::string firstMap;
     bool continueAtSavePoint = false;
     std::string arrivalName;
