@@ -138,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  // The hearts, the cleared flag, the trigger's flag and the oak once cut.
                  "the game may set 73 different map flags here; the flag table holds 64"},
+        LintCase{"flag tested but never set",
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"01 if 40", "4"}});
+                 },
+                 "object \"t\" (id 9): \"if\" tests flag 40, which nothing in the game sets on this map"},
+        LintCase{"door key flag never set",
+                 [](TmxBuilder& m) { m.object(thing(9, "gate", 16, 1, 1), {{"unlock", "41"}}); },
+                 "object \"gate\" (id 9): \"unlock\" tests flag 41, which nothing in the game sets on this map"},
         LintCase{"exit to a missing map",
                  [](TmxBuilder& m) { m.object(R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
                  "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist or does not load"},
