@@ -86,14 +86,18 @@ protected:
             tmx.object(at, o.properties);
         }
         tmx.tileset(1, "terrain.tsx").tileset(kObjectFirstGid, "objects.tsx");
+        loadMap(tmx);
+    }
+    // Loads the map as the game does, running its load areas; returns what it logged.
+    std::string loadMap(const TmxBuilder& tmx) {
         tmx.write(folder.path(), "seq");
         std::string path = folder.path() + "/maps/seq.tmx";
         testing::internal::CaptureStdout();
         for (bool loading = map.requestLoad(path.c_str(), 0, &runner); loading; loading = map.advanceLoad()) {}
-        ASSERT_EQ(map.phase(), TileMap::kLoaded);
+        EXPECT_EQ(map.phase(), TileMap::kLoaded);
         // Everything placed starts with the first frame.
         frame();
-        testing::internal::GetCapturedStdout();
+        return testing::internal::GetCapturedStdout();
     }
     MapObject* object(uint8_t id) {
         MapObject* o = map.objectById(id);
@@ -362,11 +366,7 @@ TEST_F(SequenceTest, SavingTheEndingEndsTheGameOnResume) {
 TEST_F(SequenceTest, ALoadAreaRunsWhenTheMapHasLoaded) {
     TmxBuilder tmx(6, 6);
     tmx.fill(2).object(R"(id="2" type="load" x="0" y="0")", {{"01 say", "Welcome."}, {"02 say", "Again."}});
-    tmx.write(folder.path(), "loads");
-    std::string path = folder.path() + "/maps/loads.tmx";
-    testing::internal::CaptureStdout();
-    for (bool loading = map.requestLoad(path.c_str(), 0, &runner); loading; loading = map.advanceLoad()) {}
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = loadMap(tmx);
     EXPECT_NE(log.find("Sequence start: 2\nSequence cmd: 0::2\n"), std::string::npos) << log;
     EXPECT_EQ(state(), Sequence::kWaitingForInterface);
     EXPECT_EQ(shown(), "Welcome.");
