@@ -334,6 +334,16 @@ TEST_F(SequenceTest, HideAndShowTheSubject) {
     EXPECT_TRUE(object(3)->entity->visible);
 }
 
+TEST_F(SequenceTest, TheSubjectChangesSidesTakesAnItemAndDies) {
+    load({{3, {{"01 faction", "4"}, {"02 hold", "41"}, {"03 dead", ""}}, 26, "Quilby"}});
+    auto* townee = static_cast<Actor*>(object(3)->entity);
+    start(3);
+    EXPECT_EQ(townee->categoryMask, Actor::kHostileSide);
+    EXPECT_EQ(townee->weaponType, 43u);
+    EXPECT_EQ(townee->health, 0);
+    EXPECT_TRUE(isSequenceDone());
+}
+
 TEST_F(SequenceTest, ProgressFlagsAndTheWay) {
     load({{3, {{"01 save", "bridge"}, {"02 way", "frost"}}}, {4, {{"unsave", "bridge"}}},
           {5, {{"say", "Back again."}}, 0, "bridge"}});
