@@ -15,6 +15,7 @@
 #include "world/EntityFactory.h"
 #include "world/TileMapLoadListener.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -205,71 +206,69 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, {{"say", "Morning."}}, 27, "Brenna"}}, {}, "", kDone, "Morning.", {3}}),
     NameByWhat());
 
-// A behaviour that finishes after a number of frames.
-ActorBehaviour* finishingAfter(Actor& actor, int frames) {
-    auto* b = new ScriptedBehaviour(&actor);
-    b->onUpdate = [frames](ScriptedBehaviour& self) {
-        if (self.updates >= frames) self.finish();
-    };
-    return b;
-}
-
-TEST_F(SequenceTest, AWalkIsWaitedForThenTheSequenceGoesOn) {
+TEST_F(SequenceTest, AWalkIsWaitedForAndEndsAtItsPoint) {
     load({{3, {{"01 walk", "9"}, {"02 say", "Made it."}}, 27, "Brenna"}, {9, {}}});
-    const MapObject* goal = nullptr;
-    sequenceHooks().walk = [&](Actor& a, const MapObject& o) {
-        goal = &o;
-        return finishingAfter(a, 3);
-    };
     player();
     start(3);
-    EXPECT_EQ(goal, object(9));
     EXPECT_EQ(state(), Sequence::kRunning);
     EXPECT_TRUE(isSequenceRunning());
     EXPECT_FALSE(isSequenceWaitingForInterface());
-    for (int i = 0; i < 5 && state() == Sequence::kRunning; ++i) {
+    for (int i = 0; i < 600 && state() == Sequence::kRunning; ++i) {
         frame();
         tickSequence();
     }
     EXPECT_EQ(shown(), "Made it.");
     EXPECT_TRUE(isSequenceDone());
+    // The area's centre cell, (9, 10); the walk ends within reach of it.
+    vec3 left = map.cellPoint(9, 10, 0.5f, 0.5f) - object(3)->entity->position;
+    EXPECT_LT(std::sqrt(left.x * left.x + left.z * left.z), 1.4f);
     EXPECT_EQ(sequenceSubject(), object(3)->entity);
 }
 
 TEST_F(SequenceTest, ABehaviourForTheDeadStopsTheSequence) {
     load({{3, {{"01 walk", "9"}, {"02 say", "Never."}}, 27, "Brenna"}, {9, {}}});
-    sequenceHooks().walk = [](Actor& a, const MapObject&) { return finishingAfter(a, 1); };
-    static_cast<Actor*>(object(3)->entity)->health = 0;
+    auto* walker = static_cast<Actor*>(object(3)->entity);
+    walker->health = 0;
     EXPECT_NE(start(3).find("Actor Brenna is dead\n"), std::string::npos);
     EXPECT_EQ(state(), Sequence::kStopped);
-    EXPECT_EQ(ScriptedBehaviour::live, 0);
+    EXPECT_EQ(walker->behaviourCount(), 0u);
 }
 
 TEST_F(SequenceTest, KillWithoutASubjectDoesNothingAndGoesOn) {
     load({{3, {{"01 kill", "0"}, {"02 say", "Quiet."}}}});
-    int kills = 0;
-    sequenceHooks().kill = [&](Actor& a, Actor&) {
-        ++kills;
-        return finishingAfter(a, 1);
-    };
-    player();
-    start(3);
-    EXPECT_EQ(kills, 0);
-    EXPECT_EQ(shown(), "Quiet.");
-}
-
-TEST_F(SequenceTest, KillZeroSetsThePlayerAsTarget) {
-    load({{3, {{"kill", "0"}}, 50}});
-    Actor* victim = nullptr;
-    sequenceHooks().kill = [&](Actor& a, Actor& v) {
-        victim = &v;
-        return finishingAfter(a, 1);
-    };
     Actor* p = player();
     start(3);
-    EXPECT_EQ(victim, p);
-    EXPECT_EQ(static_cast<Actor*>(object(3)->entity)->getTarget(), p);
+    EXPECT_EQ(shown(), "Quiet.");
+    EXPECT_GT(p->health, 0);
+}
+
+TEST_F(SequenceTest, KillZeroSendsTheSubjectAfterThePlayer) {
+    load({{3, {{"01 kill", "0"}, {"02 say", "Got you."}}, 53}});
+    Actor* p = player();
+    auto* killer = static_cast<Actor*>(object(3)->entity);
+    start(3);
+    EXPECT_EQ(killer->getTarget(), p);
     EXPECT_EQ(state(), Sequence::kRunning);
+    for (int i = 0; i < 900 && state() == Sequence::kRunning; ++i) {
+        frame();
+        tickSequence();
+    }
+    EXPECT_EQ(p->health, 0);
+    EXPECT_EQ(shown(), "Got you.");
+}
+
+TEST_F(SequenceTest, TalkingToSomeoneWaitsForThePlayer) {
+    load({{3, {{"01 say", "Morning."}, {"02 say", "Off you go."}}, 27, "Brenna"}});
+    player();
+    auto* speaker = static_cast<Actor*>(object(3)->entity);
+    start(3);
+    EXPECT_EQ(state(), Sequence::kWaitingForInterface);
+    ASSERT_NE(speaker->behaviourCount(), 0u);
+    EXPECT_TRUE(hud.isDialogue);
+    EXPECT_STREQ(hud.bannerTitle.text(), "Brenna");
+    answer();
+    EXPECT_EQ(shown(), "Off you go.");
+    EXPECT_EQ(state(), Sequence::kFinished);
 }
 
 TEST_F(SequenceTest, ChickenIsTestedAndTakenInTenthsOfAKilogram) {
