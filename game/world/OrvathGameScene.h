@@ -67,6 +67,8 @@ private:
     std::string previousMapName() const;
     void playMapMusic();
     std::string entityLine(const MapEntity& entity) const;
+    // The map flags, the current sequence (state and object) and the message on screen.
+    void reportSequence(StateReport& report) const;
 
     TileMap* tileMap;
     Camera camera;
