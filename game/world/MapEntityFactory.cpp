@@ -1,6 +1,17 @@
 #include "MapEntityFactory.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "pickups/PickupAxe.h"
+#include "pickups/PickupCollectable.h"
+#include "pickups/PickupCooler.h"
+#include "pickups/PickupDragonCoin.h"
+#include "pickups/PickupDress.h"
+#include "pickups/PickupKey.h"
+#include "pickups/PickupSword.h"
+#include "pickups/PickupSwordElectric.h"
+#include "pickups/PickupSwordFire.h"
+#include "pickups/PickupSwordIce.h"
+#include "pickups/PickupSwordVelmire.h"
 #include "props/ModelProp.h"
 #include "props/PropBed.h"
 #include "props/PropBench.h"
@@ -62,13 +73,13 @@ const ClassEntry kClasses[MapClasses::kCount] = {
     {"NPCLocksmith", nullptr},          {"NPCTemptress", nullptr},      // 30, 31
     {"", nullptr},                      {"", nullptr},                  // 32, 33
     {"", nullptr},                      {"", nullptr},                  // 34, 35
-    {"", nullptr},                      {"PickupDragonCoin", nullptr},  // 36, 37
-    {"", nullptr},                      {"PickupCooler", nullptr},      // 38, 39
-    {"PickupCollectable", nullptr},     {"", nullptr},                  // 40, 41
-    {"PickupKey", nullptr},             {"PickupSword", nullptr},       // 42, 43
-    {"PickupAxe", nullptr},             {"PickupSwordFire", nullptr},   // 44, 45
-    {"PickupSwordElectric", nullptr},   {"PickupSwordIce", nullptr},    // 46, 47
-    {"PickupDress", nullptr},           {"PickupSwordVelmire", nullptr},  // 48, 49
+    {"", nullptr},                      {"PickupDragonCoin", make<PickupDragonCoin>},  // 36, 37
+    {"", nullptr},                      {"PickupCooler", make<PickupCooler>},      // 38, 39
+    {"PickupCollectable", make<PickupCollectable>},     {"", nullptr},                  // 40, 41
+    {"PickupKey", make<PickupKey>},             {"PickupSword", make<PickupSword>},       // 42, 43
+    {"PickupAxe", make<PickupAxe>},             {"PickupSwordFire", make<PickupSwordFire>},   // 44, 45
+    {"PickupSwordElectric", make<PickupSwordElectric>},   {"PickupSwordIce", make<PickupSwordIce>},    // 46, 47
+    {"PickupDress", make<PickupDress>},           {"PickupSwordVelmire", make<PickupSwordVelmire>},  // 48, 49
     {"ActorChook", nullptr},            {"ActorChook2", nullptr},       // 50, 51
     {"ActorChookBoss", nullptr},        {"ActorOgre", nullptr},         // 52, 53
     {"ActorMinion", nullptr},           {"ActorFireWizard", nullptr},   // 54, 55
