@@ -1,6 +1,21 @@
 #include "MapEntityFactory.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "monsters/ActorBird.h"
+#include "monsters/ActorBlob.h"
+#include "monsters/ActorChook2.h"
+#include "monsters/ActorChookBomb.h"
+#include "monsters/ActorChookBoss.h"
+#include "monsters/ActorFireWizard.h"
+#include "monsters/ActorMinion.h"
+#include "monsters/ActorOgre.h"
+#include "monsters/ActorRovazazidavov.h"
+#include "npcs/NPCLocksmith.h"
+#include "npcs/NPCOracle.h"
+#include "npcs/NPCTemptress.h"
+#include "npcs/NPCTimsmith.h"
+#include "npcs/NPCTownee.h"
+#include "npcs/NPCWoodsmith.h"
 #include "pickups/PickupAxe.h"
 #include "pickups/PickupCollectable.h"
 #include "pickups/PickupCooler.h"
@@ -56,37 +71,37 @@ struct ClassEntry {
 // Indexed by class number. 0, 1 (the player), 23, 24, 32-36, 38 and 41 create nothing.
 const ClassEntry kClasses[MapClasses::kCount] = {
     {"", nullptr},                      {"", nullptr},                  // 0, 1
-    {"PropCrate", make<PropCrate>},             {"PropTree", make<PropTree>},          // 2, 3
-    {"PropSwitch", make<PropSwitch>},            {"PropBlockLower", make<PropBlockLower>},    // 4, 5
-    {"PropBlockRaise", make<PropBlockRaise>},        {"PropLockDoor", make<PropLockDoor>},      // 6, 7
-    {"PropBoulder", make<PropBoulder>},           {"PropHut", make<PropHut>},           // 8, 9
-    {"PropTable", make<PropTable>},             {"PropShelf", make<PropShelf>},         // 10, 11
-    {"PropCupboard", make<PropCupboard>},          {"PropBench", make<PropBench>},         // 12, 13
-    {"PropBed", make<PropBed>},               {"PropScroll", make<PropScroll>},        // 14, 15
-    {"PropDoor", make<PropDoor>},              {"PropGate", make<PropGate>},          // 16, 17
-    {"PropSign", make<PropSign>},              {"PropBridge", make<PropBridge>},        // 18, 19
-    {"PropObelisk", make<PropObelisk>},           {"PropGrass", make<PropGrass>},         // 20, 21
-    {"PropSaveSwitch", make<PropSaveSwitch>},        {"", nullptr},                  // 22, 23
-    {"", nullptr},                      {"PropBlackGate", make<PropBlackGate>},     // 24, 25
-    {"NPCTownee", nullptr},             {"NPCOracle", nullptr},         // 26, 27
-    {"NPCTimsmith", nullptr},           {"NPCWoodsmith", nullptr},      // 28, 29
-    {"NPCLocksmith", nullptr},          {"NPCTemptress", nullptr},      // 30, 31
+    {"PropCrate", make<PropCrate>}, {"PropTree", make<PropTree>},  // 2, 3
+    {"PropSwitch", make<PropSwitch>}, {"PropBlockLower", make<PropBlockLower>},  // 4, 5
+    {"PropBlockRaise", make<PropBlockRaise>}, {"PropLockDoor", make<PropLockDoor>},  // 6, 7
+    {"PropBoulder", make<PropBoulder>}, {"PropHut", make<PropHut>},  // 8, 9
+    {"PropTable", make<PropTable>}, {"PropShelf", make<PropShelf>},  // 10, 11
+    {"PropCupboard", make<PropCupboard>}, {"PropBench", make<PropBench>},  // 12, 13
+    {"PropBed", make<PropBed>}, {"PropScroll", make<PropScroll>},  // 14, 15
+    {"PropDoor", make<PropDoor>}, {"PropGate", make<PropGate>},  // 16, 17
+    {"PropSign", make<PropSign>}, {"PropBridge", make<PropBridge>},  // 18, 19
+    {"PropObelisk", make<PropObelisk>}, {"PropGrass", make<PropGrass>},  // 20, 21
+    {"PropSaveSwitch", make<PropSaveSwitch>}, {"", nullptr},  // 22, 23
+    {"", nullptr}, {"PropBlackGate", make<PropBlackGate>},  // 24, 25
+    {"NPCTownee", make<NPCTownee>}, {"NPCOracle", make<NPCOracle>},  // 26, 27
+    {"NPCTimsmith", make<NPCTimsmith>}, {"NPCWoodsmith", make<NPCWoodsmith>},  // 28, 29
+    {"NPCLocksmith", make<NPCLocksmith>}, {"NPCTemptress", make<NPCTemptress>},  // 30, 31
     {"", nullptr},                      {"", nullptr},                  // 32, 33
     {"", nullptr},                      {"", nullptr},                  // 34, 35
-    {"", nullptr},                      {"PickupDragonCoin", make<PickupDragonCoin>},  // 36, 37
-    {"", nullptr},                      {"PickupCooler", make<PickupCooler>},      // 38, 39
-    {"PickupCollectable", make<PickupCollectable>},     {"", nullptr},                  // 40, 41
-    {"PickupKey", make<PickupKey>},             {"PickupSword", make<PickupSword>},       // 42, 43
-    {"PickupAxe", make<PickupAxe>},             {"PickupSwordFire", make<PickupSwordFire>},   // 44, 45
-    {"PickupSwordElectric", make<PickupSwordElectric>},   {"PickupSwordIce", make<PickupSwordIce>},    // 46, 47
-    {"PickupDress", make<PickupDress>},           {"PickupSwordVelmire", make<PickupSwordVelmire>},  // 48, 49
-    {"ActorChook", nullptr},            {"ActorChook2", nullptr},       // 50, 51
-    {"ActorChookBoss", nullptr},        {"ActorOgre", nullptr},         // 52, 53
-    {"ActorMinion", nullptr},           {"ActorFireWizard", nullptr},   // 54, 55
-    {"ActorRovazazidavov", nullptr},    {"ActorChookBomb", nullptr},    // 56, 57
-    {"PropLavaBall", make<PropLavaBall>},          {"PropRoof", make<PropRoof>},          // 58, 59
-    {"PropEnemyTree", make<PropEnemyTree>},         {"ActorBird", nullptr},         // 60, 61
-    {"ActorBlob", nullptr},             {"ModelProp", make<ModelProp>},         // 62, 63
+    {"", nullptr}, {"PickupDragonCoin", make<PickupDragonCoin>},  // 36, 37
+    {"", nullptr}, {"PickupCooler", make<PickupCooler>},  // 38, 39
+    {"PickupCollectable", make<PickupCollectable>}, {"", nullptr},  // 40, 41
+    {"PickupKey", make<PickupKey>}, {"PickupSword", make<PickupSword>},  // 42, 43
+    {"PickupAxe", make<PickupAxe>}, {"PickupSwordFire", make<PickupSwordFire>},  // 44, 45
+    {"PickupSwordElectric", make<PickupSwordElectric>}, {"PickupSwordIce", make<PickupSwordIce>},  // 46, 47
+    {"PickupDress", make<PickupDress>}, {"PickupSwordVelmire", make<PickupSwordVelmire>},  // 48, 49
+    {"ActorChook", make<ActorChook>}, {"ActorChook2", make<ActorChook2>},  // 50, 51
+    {"ActorChookBoss", make<ActorChookBoss>}, {"ActorOgre", make<ActorOgre>},  // 52, 53
+    {"ActorMinion", make<ActorMinion>}, {"ActorFireWizard", make<ActorFireWizard>},  // 54, 55
+    {"ActorRovazazidavov", make<ActorRovazazidavov>}, {"ActorChookBomb", make<ActorChookBomb>},  // 56, 57
+    {"PropLavaBall", make<PropLavaBall>}, {"PropRoof", make<PropRoof>},  // 58, 59
+    {"PropEnemyTree", make<PropEnemyTree>}, {"ActorBird", make<ActorBird>},  // 60, 61
+    {"ActorBlob", make<ActorBlob>}, {"ModelProp", make<ModelProp>},  // 62, 63
 };
 }  // namespace
 
