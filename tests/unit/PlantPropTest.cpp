@@ -3,6 +3,7 @@
 #include "objects/FXChicken.h"
 #include "objects/FXHeart.h"
 #include "flow/Progress.h"
+#include "props/PropEnemyTree.h"
 #include "props/PropGrass.h"
 #include "props/PropTree.h"
 #include "support/PropWorld.h"
@@ -83,6 +84,29 @@ TEST_F(PlantPropTest, GrassGoesAtAnyStrike) {
     PropGrass* plain = spawn<PropGrass>(1, 1, 62);
     EXPECT_TRUE(plain->takeHit(nullptr, 1.0f, 1.0f)) << "strike effects cut it too";
     EXPECT_EQ(dropped<FXHeart>(plain) + dropped<FXChicken>(plain), 0);
+}
+
+TEST_F(PlantPropTest, AnEnemyTreeKeepsABirdThatDiesWithIt) {
+    PropEnemyTree* tree = spawn<PropEnemyTree>(5, 5, 63);
+    Actor* bird = tree->currentBird();
+    ASSERT_NE(bird, nullptr);
+    EXPECT_EQ(bird->classId, PropEnemyTree::kBirdClass);
+    run(0.5f);
+    EXPECT_LT(glm::length(bird->position - tree->perchPoint()), 0.01f) << "it sits in the tree top";
+    EXPECT_GT(bird->position.y, tree->position.y + 4.0f);
+
+    TestActor* striker = actorAt(cell(9, 9));
+    tree->takeHit(striker, 1.0f, 1.0f);
+    EXPECT_EQ(bird->health, 0) << "cutting the tree kills the bird";
+
+    PropEnemyTree* other = spawn<PropEnemyTree>(10, 5, 64);
+    EntityRef<Actor> second = other->currentBird();
+    ASSERT_TRUE(second.live());
+    destroy(other);
+    EXPECT_EQ(second.get(), nullptr) << "the bird goes with its tree";
+
+    PropEnemyTree* stump = spawn<PropEnemyTree>(5, 5, 63);
+    EXPECT_EQ(stump->currentBird(), nullptr) << "a cut tree has no bird when the map comes back";
 }
 
 }  // namespace
