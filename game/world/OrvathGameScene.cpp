@@ -88,11 +88,14 @@ void OrvathGameScene::update(float dt) {
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
     cullToView();
-    if (!paused) Scene::update(dt);
+    if (!paused) {
+        Scene::update(dt);
+        if (state != kActive) return;
+        tickSequence();
+    }
     if (state != kActive) return;
     updatePause(dt);
     if (state != kActive) return;
-    tickSequence();
     rig.update(dt, followPoint());
     camera.update(dt);
     collisions.check(*this);
