@@ -1,3 +1,4 @@
+#include "ContactSheet.h"
 #include "core/Files.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
@@ -39,13 +40,19 @@ void pan(vec3& focus, float dt) {
 
 int main(int argc, char** argv) {
     const char* shotPath = nullptr;
+    const char* sheetPath = nullptr;
     if (argc == 4 && strcmp(argv[2], "--shot") == 0) shotPath = argv[3];
-    if (argc != 2 && !shotPath) {
-        fprintf(stderr, "usage: mapview NAME [--shot FILE]\n");
+    if (argc == 3 && strcmp(argv[1], "--sheet") == 0) sheetPath = argv[2];
+    if ((argc != 2 || argv[1][0] == '-') && !shotPath && !sheetPath) {
+        fprintf(stderr, "usage: mapview NAME [--shot FILE] | mapview --sheet FILE\n");
         return 2;
     }
-    if (shotPath) setMessageBoxesEnabled(false);
+    if (shotPath || sheetPath) setMessageBoxesEnabled(false);
     GraphicsContext graphics;
+    if (sheetPath) {
+        if (graphics.init("mapview") != 0) return 1;
+        return ContactSheet().write(graphics, sheetPath) ? 0 : 1;
+    }
     std::string title = std::string("mapview ") + argv[1];
     if (graphics.init(title.c_str()) != 0) return 1;
 
