@@ -166,6 +166,7 @@ def north1():
     m.thing(BLOB, 33, 16, name="blob1")
     m.thing(BLOB, 9, 7, name="blob2")
     m.thing(CRATE, 17, 12, name="crate")
+    m.thing(40, 6, 15, name="puzzle1")
     m.area("message", 24, 7, 8, 1, name="pond",
            props=[("say", "A frog looks at you. You look at the frog. Neither of you blinks.")])
     scatter(m, rng, TREE, 12, (0, 0, 40, 30), path_mask(m, keep), size=2)
@@ -191,6 +192,7 @@ def north2():
     m.thing(CHOOK, 8, 12, name="chook1")
     m.thing(CHOOK2, 30, 24, name="chook2")
     m.thing(CRATE, 22, 9, name="crate")
+    m.thing(40, 30, 8, name="letter1")
     m.thing(SCROLL, 16, 20, name="ground news", props=[
         ("say", "FIELD NEWS: Blob seen wearing a bucket. Bucket owner asks for bucket back. Blob declines.")])
     scatter(m, rng, TREE, 12, (0, 0, 40, 30), path_mask(m, keep), size=2)
@@ -214,6 +216,8 @@ def nortow3():
     m.thing(SIGN, 22, 4, name="sign", props=[("say", "Velmire Town. Population: several. Chickens: too many.")])
     m.thing(BLOB, 24, 14, name="blob1")
     m.thing(CHOOK, 9, 18, name="chook1")
+    m.thing(SCROLL, 17, 8, name="ground news", props=[
+        ("say", "ROAD NEWS: Town gate repainted. Gate says it feels like a new gate. Gate is the same gate.")])
     scatter(m, rng, TREE, 14, (0, 0, 40, 30), path_mask(m, keep), size=2)
     scatter(m, rng, GRASS, 10, (0, 0, 40, 30), path_mask(m, keep))
     return m
@@ -237,16 +241,22 @@ def town():
     house(m, 4, 7, 4, 3)
     house(m, 11, 26, 3, 3)
 
+    # The forest road to the west runs between cliffs and is grown shut with trees.
+    m.level(0, 4, 2, 12, 4)
+    m.level(0, 21, 2, 15, 4)
     m.area("map", 23, 0, 3, 1, name="nortow3")
+    m.area("map", 47, 17, 1, 3, name="town2")
+    m.area("map", 23, 35, 3, 1, name="south0")
+    m.area("map", 0, 17, 1, 3, name="far2")
     m.thing(HUT, 13, 14, name="hutsmith", size=3)
     m.thing(HUT, 28, 14, name="hutstore", size=3)
     m.thing(SAVEFIRE, 21, 21, name="fire")
-    m.thing(SCROLL, 27, 21, name="ground news", props=[
-        ("01 say", "VELMIRE NEWS: Oracle predicts rain, chickens and doom, in that order."),
+    m.thing(SCROLL, 27, 21, name="notice", props=[
+        ("01 say", "VELMIRE NOTICE: Oracle predicts rain, chickens and doom, in that order."),
         ("02 say", "Also: Fennick's shelf still standing. Fennick takes full credit."),
     ])
     m.thing(SIGN, 22, 4, name="sign", props=[("say", "Velmire Square. No chickens past this sign. (Chickens cannot read.)")])
-    m.thing(SIGN, 2, 16, name="westsign", props=[("say", "The forest road. Closed by order of the trees.")])
+    m.thing(SIGN, 3, 14, name="westsign", props=[("say", "The forest road. Closed by order of the trees.")])
     m.thing(SIGN, 40, 20, name="hillsign", props=[("say", "The Oracle. Knocks not required. She knows you are here.")])
 
     woodsmith = m.area("load", 0, 35, 1, 1, name="woodsmith")
@@ -296,9 +306,9 @@ def town():
     m.thing(CRATE, 19, 11, name="crate")
     # The forest road is grown shut: trees for the axe.
     for i, z in enumerate(range(16, 21)):
-        m.thing(TREE, 1, z, name="block%d" % (i + 1))
-    for cx, cz in [(1, z) for z in range(16, 21)]:
-        m.taken.add((cx, cz))
+        m.thing(TREE, 2, z, name="block%d" % (i + 1))
+        m.taken.add((2, z))
+    m.thing(37, 44, 31, name="dragon1")
     for x, z in [(13, 14), (28, 14)]:
         for dx in range(3):
             for dz in range(3):
@@ -308,13 +318,13 @@ def town():
     return m
 
 
-def room(name, title, width=14, height=10):
-    """A room inside a hut: a floor walled with stone and a door south back to town."""
+def room(name, title, width=14, height=10, exit_to="town"):
+    """A room inside a hut: a floor walled with stone and a door south back outside."""
     m = new_map(name, width, height, music="fields", title=title)
     m.level(0, 0, width, height, 5)
     m.level(1, 1, width - 2, height - 2, 1)
     m.level(width // 2 - 1, height - 1, 2, 1, 1)
-    m.area("map", width // 2 - 1, height - 1, 2, 1, name="town")
+    m.area("map", width // 2 - 1, height - 1, 2, 1, name=exit_to)
     return m
 
 
@@ -362,7 +372,239 @@ def hutstore():
     return m
 
 
-MAPS = [home, north1, north2, nortow3, town, hutsmith, hutstore]
+def town2():
+    m = new_map("town2", 40, 30, music="fields", title="Velmire East End")
+    rng = random.Random(6)
+    keep = set()
+    road(keep, 0, 18, 20, 18)
+    road(keep, 20, 18, 20, 29)
+    hill(m, 24, 2, 14, 12)
+    hollow(m, 3, 22, 10, 7)
+    m.water(26, 20, 8, 5)
+    house(m, 4, 4, 4, 3)
+    house(m, 12, 5, 3, 3)
+    house(m, 4, 12, 3, 3)
+    m.area("map", 0, 17, 1, 3, name="town")
+    m.area("map", 19, 29, 3, 1, name="south1")
+    m.thing(SAVEFIRE, 17, 14, name="fire")
+    m.thing(SIGN, 22, 16, name="sign", props=[("say", "East End. Quieter than the square. Louder than the graveyard.")])
+    gossip = m.area("", 0, 0, 1, 1, name="#gossip", props=[
+        ("say", "The Timsmith lives south. Makes tims. Nobody knows what a tim is. Nobody dares ask."),
+    ])
+    m.thing(TOWNEE, 10, 16, name="dorrit", props=[
+        ("01 say", "You're the smith from up the hill! My gate squeaks. Not now. Later. It's squeaking now, listen."),
+        ("02 then", gossip),
+    ])
+    m.thing(CHOOK, 14, 24, name="chook1")
+    m.thing(CHOOK2, 30, 16, name="chook2")
+    m.thing(COOLER, 31, 8, name="esky1")
+    scatter(m, rng, TREE, 12, (0, 0, 40, 30), path_mask(m, keep), size=2)
+    scatter(m, rng, GRASS, 10, (0, 0, 40, 30), path_mask(m, keep))
+    return m
+
+
+def south0():
+    m = new_map("south0", 40, 30, music="fields", title="The South Road")
+    rng = random.Random(7)
+    keep = set()
+    road(keep, 20, 0, 20, 29)
+    road(keep, 20, 15, 39, 15)
+    hill(m, 2, 3, 14, 11)
+    hill(m, 26, 19, 12, 9, top=4)
+    hollow(m, 4, 19, 10, 8)
+    m.water(26, 3, 9, 6)
+    m.area("map", 19, 0, 3, 1, name="town")
+    m.area("map", 39, 14, 1, 3, name="south1")
+    m.area("map", 19, 29, 3, 1, name="south4")
+    m.thing(SIGN, 22, 12, name="sign", props=[("say", "East: the Timsmith. South: the marsh. North: back to town and its opinions.")])
+    m.thing(SCROLL, 17, 18, name="ground news", props=[
+        ("say", "SOUTH NEWS: Blobs now twice as big. Experts blame the rain. The rain blames the blobs.")])
+    m.thing(BLOB, 12, 16, name="blob1")
+    m.thing(BLOB, 30, 14, name="blob2")
+    m.thing(CHOOK2, 8, 22, name="chook1")
+    m.thing(37, 9, 8, name="dragon2")
+    scatter(m, rng, TREE, 14, (0, 0, 40, 30), path_mask(m, keep), size=2)
+    scatter(m, rng, GRASS, 10, (0, 0, 40, 30), path_mask(m, keep))
+    return m
+
+
+def south1():
+    m = new_map("south1", 40, 30, music="fields", title="Timsmith's Hollow")
+    rng = random.Random(8)
+    keep = set()
+    road(keep, 0, 15, 20, 15)
+    road(keep, 20, 15, 20, 0)
+    hollow(m, 16, 18, 12, 9, ramp_x=20)
+    hill(m, 3, 2, 13, 11)
+    hill(m, 27, 3, 11, 12, top=4)
+    m.water(4, 20, 8, 6)
+    m.area("map", 0, 14, 1, 3, name="south0")
+    m.area("map", 19, 0, 3, 1, name="town2")
+    m.thing(HUT, 20, 24, name="timsmith", size=3)
+    m.thing(SAVEFIRE, 24, 14, name="fire")
+    m.thing(SIGN, 17, 13, name="sign", props=[("say", "Timsmith. Knock twice. Then wait. Then knock again, he's deaf in that ear.")])
+    m.thing(BLOB, 10, 16, name="blob1")
+    m.thing(BLOB, 31, 19, name="blob2")
+    m.thing(40, 32, 7, name="puzzle2")
+    for cx in range(20, 23):
+        for cz in range(22, 25):
+            m.taken.add((cx, cz))
+    scatter(m, rng, TREE, 12, (0, 0, 40, 30), path_mask(m, keep), size=2)
+    scatter(m, rng, GRASS, 10, (0, 0, 40, 30), path_mask(m, keep))
+    return m
+
+
+def south4():
+    m = new_map("south4", 40, 30, music="fields", title="The Reed Marsh")
+    rng = random.Random(9)
+    keep = set()
+    road(keep, 20, 0, 20, 20)
+    m.water(4, 18, 12, 8)
+    m.water(26, 20, 10, 7)
+    hill(m, 3, 2, 12, 11, top=4)
+    hill(m, 26, 3, 12, 12)
+    hollow(m, 16, 22, 8, 6, ramp_x=20)
+    m.area("map", 19, 0, 3, 1, name="south0")
+    m.thing(SAVEFIRE, 22, 10, name="fire")
+    m.thing(SCROLL, 18, 14, name="ground news", props=[
+        ("say", "MARSH NEWS: Reeds still reedy. Frogs unionise. Demands include more flies and fewer herons.")])
+    m.thing(SIGN, 22, 3, name="sign", props=[("say", "The marsh. It goes nowhere, slowly.")])
+    for i, (x, z) in enumerate([(10, 14), (30, 17), (24, 25)]):
+        m.thing(BLOB, x, z, name="blob%d" % (i + 1))
+    m.thing(40, 20, 26, name="letter2")
+    scatter(m, rng, GRASS, 16, (0, 0, 40, 30), path_mask(m, keep))
+    scatter(m, rng, TREE, 8, (0, 0, 40, 30), path_mask(m, keep), size=2)
+    return m
+
+
+def timsmith():
+    m = room("timsmith", "The Timsmith's Hut", exit_to="south1")
+    m.thing(28, 6, 3, name="timsmith", props=[
+        ("01 say", "Eh? A visitor! Sit. No, not there, that's a tim. Not that either. Stand, then."),
+        ("02 say", "The forest's shut, they say. Trees don't shut. Trees are rude. Get an axe."),
+        ("03 say", "And when you meet the Locksmith, tell her she still owes me a tim."),
+    ])
+    m.thing(BED, 2, 3, name="bed")
+    m.thing(TABLE, 9, 5, name="table")
+    m.thing(CUPBOARD, 11, 2, name="cupboard")
+    m.thing(COOLER, 3, 7, name="esky2")
+    return m
+
+
+def forest(name, title, seed):
+    m = new_map(name, 40, 30, env="forest", music="woods", title=title)
+    m.rng = random.Random(seed)
+    m.keep = set()
+    return m
+
+
+def woods(m):
+    """Once in the woods, their music plays."""
+    heard = m.area("load", 0, 0, 1, 1, name="woods")
+    m.area("load", 1, 0, 1, 1, props=[("01 if %d" % heard, quiet(m)), ("02 save", "woods"),
+                                      ("03 say", "The forest closes behind you. Somewhere, a bird laughs.")])
+
+
+def far2():
+    m = forest("far2", "The Forest Edge", 10)
+    woods(m)
+    road(m.keep, 39, 15, 20, 15)
+    road(m.keep, 20, 15, 20, 0)
+    road(m.keep, 20, 15, 0, 15)
+    hill(m, 3, 2, 13, 10)
+    hill(m, 26, 19, 12, 9, top=4)
+    hollow(m, 4, 19, 10, 8)
+    m.water(26, 3, 9, 6)
+    m.area("map", 39, 14, 1, 3, name="town")
+    m.area("map", 19, 0, 3, 1, name="far4")
+    # The way west to the clearing is shut by a lock door between cliffs.
+    m.level(0, 12, 4, 3, 5)
+    m.level(0, 16, 4, 14, 5)
+    m.thing(7, 3, 15, name="lockdoor", turns=1)
+    m.area("map", 0, 15, 1, 1, name="far3")
+    m.thing(SAVEFIRE, 24, 18, name="fire")
+    m.thing(SIGN, 23, 12, name="sign", props=[("say", "Beware the trees that look back at you.")])
+    for i, (x, z) in enumerate([(12, 15), (30, 13)]):
+        m.thing(60, x, z - 2, name="etree%d" % (i + 1))
+        m.thing(61, x + 1, z, name="bird%d" % (i + 1))
+    m.thing(40, 9, 7, name="tri1")
+    scatter(m, m.rng, TREE, 16, (0, 0, 40, 30), path_mask(m, m.keep), size=2)
+    scatter(m, m.rng, GRASS, 8, (0, 0, 40, 30), path_mask(m, m.keep))
+    return m
+
+
+def far3():
+    m = forest("far3", "The Old Clearing", 11)
+    road(m.keep, 39, 15, 10, 15)
+    hill(m, 4, 3, 14, 10)
+    hollow(m, 22, 20, 10, 7)
+    m.water(6, 20, 9, 6)
+    m.area("map", 39, 14, 1, 3, name="far2")
+    m.thing(SAVEFIRE, 28, 12, name="fire")
+    m.thing(37, 11, 7, name="dragon3")
+    m.thing(40, 26, 24, name="puzzle3")
+    m.thing(SIGN, 33, 12, name="sign", props=[("say", "The old clearing. Whatever was locked away here was worth the lock.")])
+    for i, (x, z) in enumerate([(20, 10), (30, 18)]):
+        m.thing(60, x, z, name="etree%d" % (i + 1))
+        m.thing(61, x + 1, z + 2, name="bird%d" % (i + 1))
+    scatter(m, m.rng, TREE, 16, (0, 0, 40, 30), path_mask(m, m.keep), size=2)
+    return m
+
+
+def far4():
+    m = forest("far4", "Locksmith's Wood", 12)
+    road(m.keep, 20, 29, 20, 0)
+    hill(m, 3, 3, 13, 11)
+    hill(m, 26, 16, 12, 11, top=4)
+    hollow(m, 26, 2, 10, 8)
+    m.water(5, 19, 8, 6)
+    m.area("map", 19, 29, 3, 1, name="far2")
+    m.area("map", 19, 0, 3, 1, name="far6")
+    locksmith = m.area("load", 0, 0, 1, 1, name="locksmith")
+    joined = m.area("", 1, 0, 1, 1, name="#joined", props=[
+        ("say", "Keep walking. I'm listening for tumblers. The forest has a lot of them."),
+    ])
+    m.thing(30, 24, 18, name="locksmith", props=[
+        ("01 if %d" % locksmith, joined),
+        ("02 say", "A blacksmith! Finally, someone who understands metal. The trees don't. The birds REALLY don't."),
+        ("03 say", "There's a key north of here, in a nest. A key that opens every lock door in the wood."),
+        ("04 say", "I'd fetch it myself, but birds. Let's go together. I'll pick the locks you can't hit."),
+        ("05 party", 0),
+        ("06 save", "locksmith"),
+    ])
+    m.thing(SIGN, 22, 22, name="sign", props=[("say", "Locks mended. Keys cut. Doors argued with.")])
+    for i, (x, z) in enumerate([(10, 17), (32, 12)]):
+        m.thing(60, x, z, name="etree%d" % (i + 1))
+        m.thing(61, x + 1, z + 2, name="bird%d" % (i + 1))
+    m.thing(40, 9, 8, name="letter3")
+    scatter(m, m.rng, TREE, 16, (0, 0, 40, 30), path_mask(m, m.keep), size=2)
+    return m
+
+
+def far6():
+    m = forest("far6", "The Nesting Trees", 13)
+    road(m.keep, 20, 29, 20, 12)
+    hill(m, 25, 3, 13, 11)
+    hollow(m, 3, 18, 10, 9)
+    m.water(4, 3, 9, 6)
+    m.area("map", 19, 29, 3, 1, name="far4")
+    m.thing(SAVEFIRE, 22, 24, name="fire")
+    m.thing(42, 20, 10, name="key")
+    found = m.area("trigger", 20, 10, 1, 1, name="keyspot")
+    m.add_props(found, [("flag", found), ("01 save", "key"),
+                        ("02 say", "The key is warm, as if it has been waiting. Back to the lock door by the forest edge.")])
+    m.thing(SCROLL, 17, 20, name="ground news", props=[
+        ("say", "WOOD NEWS: Birds deny everything. Trees decline to comment. Nest prices at record high.")])
+    for i, (x, z) in enumerate([(16, 10), (25, 18), (12, 14)]):
+        m.thing(60, x, z, name="etree%d" % (i + 1))
+        m.thing(61, x + 1, z + 2, name="bird%d" % (i + 1))
+    m.thing(40, 31, 8, name="tri2")
+    scatter(m, m.rng, TREE, 14, (0, 0, 40, 30), path_mask(m, m.keep), size=2)
+    return m
+
+
+MAPS = [home, north1, north2, nortow3, town, hutsmith, hutstore, town2, south0, south1, south4, timsmith, far2, far3,
+        far4, far6]
 
 if __name__ == "__main__":
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content", "maps")
