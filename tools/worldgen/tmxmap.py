@@ -16,6 +16,19 @@ H, V, D = 0x80000000, 0x40000000, 0x20000000
 RAMP_FLIPS = {"n": 0, "e": H | D, "s": H | V, "w": V | D}
 
 
+def name_hash(name):
+    """The game's 16-bit, case-insensitive name key: blanks skipped, other punctuation one."""
+    h = 5381
+    for ch in name:
+        if ch in " \t\n\r":
+            continue
+        c = ord(ch.upper()) if "a" <= ch <= "z" else ord(ch)
+        if not ("0" <= chr(c) <= "9" or "A" <= chr(c) <= "Z"):
+            c = ord("_") if c < 128 else c - 256
+        h = (h * 9 + c) & 0xFFFF
+    return h
+
+
 class TmxMap:
     def __init__(self, name, width, height, env="grassland", music="fields", title="", base=2):
         self.name = name
@@ -127,6 +140,18 @@ class TmxMap:
         out += [' </objectgroup>', '</map>', '']
         return "\n".join(out)
 
+    def check_names(self):
+        """Two different names with one key would be one name to the game."""
+        seen = {}
+        for o in self.objects:
+            name = o.get("name")
+            if not name or name.startswith("#"):
+                continue
+            other = seen.setdefault(name_hash(name), name)
+            assert other.lower() == name.lower() or other == name, \
+                f"{self.name}: \"{name}\" and \"{other}\" share the name key {name_hash(name)}"
+
     def write(self, folder):
+        self.check_names()
         with open(f"{folder}/{self.name}.tmx", "w", encoding="utf-8") as f:
             f.write(self.text())

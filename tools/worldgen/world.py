@@ -11,10 +11,27 @@ import fields
 import forest
 import south
 import town
+from tmxmap import name_hash
+
+
+def check_progress_names(maps):
+    """Progress flags, map names and collectables live in one table of name keys."""
+    seen = {}
+    for m in maps:
+        names = {m.name}
+        for o in m.objects:
+            names.update(value for key, value in o["props"] if key.split()[-1] == "save")
+            if o.get("type") == "load" and o.get("name"):
+                names.add(o["name"])
+        for name in names:
+            other = seen.setdefault(name_hash(name), name)
+            assert other == name, f"\"{name}\" and \"{other}\" share the name key {name_hash(name)}"
+
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
-    for region in (fields, town, south, forest):
-        for make in region.MAPS:
-            make().write(folder)
+    maps = [make() for region in (fields, town, south, forest) for make in region.MAPS]
+    check_progress_names(maps)
+    for m in maps:
+        m.write(folder)
