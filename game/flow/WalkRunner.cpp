@@ -104,8 +104,6 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
     if (step.kind == WalkScript::kUntilMap) return nameHash(map->data.name.str("")) == nameHash(step.name.c_str());
 
-    const MapEntity* player = findPlayer(*game);
-    if (!player) return false;
     Target target;
     const uint16_t key = nameHash(step.name.c_str());
     const MapObject* object = map->objectByName(key);
@@ -121,6 +119,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
         fail("there is no " + step.name + " on " + map->data.name.str(""));
         return false;
     }
+    const MapEntity* player = findPlayer(*game);
+    if (!player) return false;
     if (step.kind == WalkScript::kStrike) return strikeAt(target, *map, *player, keys);
     if (object && !target.entity) {
         fail(step.name + " is gone");
