@@ -52,7 +52,7 @@ void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
 WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     const TileMap::Cell c = map.cellAt(entity.position);
     const int reach = 1 + int(std::max(entity.scale.x, entity.scale.z) / 2.0f);
-    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1};
+    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, entity.position.y};
 }
 
 std::string cellText(const TileMap::Cell& c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.z) + ")"; }
@@ -131,7 +131,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
 
 bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     const TileMap::Cell at = map.cellAt(player.position);
-    if (target.goal.contains(at.x, at.z)) return true;
+    const WalkPath::Goal& goal = target.goal;
+    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
     stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;
     if (path.empty() || stuckFrames > kStuckFrames) {

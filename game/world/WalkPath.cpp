@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
+namespace {
+// Ground within this of the wanted height is the same ground: less than a level.
+constexpr float kSameGround = 0.6f;
+}  // namespace
+
 bool WalkPath::find(const WalkGrid& grid, Cell start, float y, Goal goal, std::vector<Cell>& out) {
     out.clear();
     if (!grid.inside(start.x, start.z)) return false;
-    if (goal.contains(start.x, start.z)) return true;
+    if (goal.contains(start.x, start.z) && (!goal.atHeight || std::fabs(y - goal.y) < kSameGround)) return true;
     // Standing on a closed cell (beside a prop, on a ledge) still lets one walk off it.
     const size_t a = grid.node(start.x, start.z, 0), b = a + 1;
     const bool preferLow = grid.walkable(b) && std::fabs(grid.partHeight(b) - y) < std::fabs(grid.partHeight(a) - y);
@@ -19,7 +24,8 @@ bool WalkPath::find(const WalkGrid& grid, Cell start, float y, Goal goal, std::v
     size_t next[WalkGrid::kMaxNeighbours];
     for (size_t head = 0; head < queue.size(); ++head) {
         const size_t n = queue[head];
-        if (goal.contains(grid.nodeX(n), grid.nodeZ(n))) {
+        if (goal.contains(grid.nodeX(n), grid.nodeZ(n)) &&
+            (!goal.atHeight || std::fabs(grid.partHeight(n) - goal.y) < kSameGround)) {
             for (size_t at = n; at != first; at = from[at]) {
                 const Cell cell{grid.nodeX(at), grid.nodeZ(at)};
                 // The two halves of a corner tile are one cell to walk through.

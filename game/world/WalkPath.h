@@ -13,6 +13,10 @@ public:
     };
     struct Goal {
         int x = 0, z = 0, width = 1, height = 1;
+        // With a height, only ground about that high counts: beside someone on a cliff
+        // top is not at its foot.
+        bool atHeight = false;
+        float y = 0.0f;
         bool contains(int cx, int cz) const { return cx >= x && cz >= z && cx < x + width && cz < z + height; }
     };
 

@@ -9,7 +9,7 @@ namespace {
 using Cells = std::vector<WalkPath::Cell>;
 
 // A map drawn in text, one row a line: '1'..'5' flat levels, '~' water, '.' a hole,
-// '>' a ramp rising east from level 1 to 2.
+// '>' a ramp rising east from level 1 to 2, '}' one from 2 to 3.
 void paint(TileMap& map, const std::vector<std::string>& rows) {
     map.data.width = uint8_t(rows[0].size());
     map.data.height = uint8_t(rows.size());
@@ -19,6 +19,7 @@ void paint(TileMap& map, const std::vector<std::string>& rows) {
             if (c >= '1' && c <= '5') map.data.tiles.push_back({MapTile::kFlat, uint8_t(c - '0'), uint8_t(c - '0')});
             else if (c == '~') map.data.tiles.push_back({MapTile::kFlat, MapTile::kWaterLevel, 0});
             else if (c == '>') map.data.tiles.push_back({MapTile::kRampEast, 2, 1});
+            else if (c == '}') map.data.tiles.push_back({MapTile::kRampEast, 3, 2});
             else map.data.tiles.push_back({});
         }
 }
@@ -102,4 +103,17 @@ TEST_F(WalkPathTest, AGoalRectangleEndsAtItsNearestCellAndTheStartMayBeInside) {
     ASSERT_TRUE(find({4, 0}, {3, 0, 2, 2}, path));
     EXPECT_TRUE(path.empty());
     EXPECT_FALSE(find({9, 9}, {3, 0, 2, 2}, path)) << "a start off the map";
+}
+
+TEST_F(WalkPathTest, AGoalAtAHeightIsReachedOnItsOwnGroundNotBelowIt) {
+    // A level 3 ledge east, climbed by two ramps; the goal spans both sides of its cliff.
+    paint(map, {"11133", "11133", "1>}33"});
+    WalkPath::Goal goal{2, 0, 2, 2, true, 1.5f};
+    Cells path;
+    ASSERT_TRUE(find({0, 0}, goal, path));
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), (WalkPath::Cell{3, 1})) << "the foot of the cliff at (2, 1) is not the ledge";
+    goal.atHeight = false;
+    ASSERT_TRUE(find({0, 0}, goal, path));
+    EXPECT_EQ(path.back(), (WalkPath::Cell{2, 0}));
 }
