@@ -20,6 +20,7 @@ constexpr uint32_t kStuckFrames = 40;
 // Within this of a target's surface the sword reaches it.
 constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 16;
+constexpr int32_t kHut = 9;
 
 MapEntity* findPlayer(Scene& scene) {
     for (Entity* e : scene.entities) {
@@ -55,6 +56,19 @@ WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, entity.position.y};
 }
 
+// A point past an exit: over the edge of the map it lies on, or its middle.
+vec3 outwards(const MapObject& exit, const TileMap& map) {
+    const int w = map.data.width, h = map.data.height;
+    const float cx = float(exit.x) + float(exit.width - 1) * 0.5f, cz = float(exit.y) + float(exit.height - 1) * 0.5f;
+    vec3 centre = map.cellPoint(int(cx), int(cz), cx - std::floor(cx) + 0.5f, cz - std::floor(cz) + 0.5f);
+    vec3 out(0.0f);
+    if (exit.x <= 0) out.x = -1.0f;
+    if (exit.x + exit.width >= w) out.x = 1.0f;
+    if (exit.y <= 0) out.z = -1.0f;
+    if (exit.y + exit.height >= h) out.z = 1.0f;
+    return centre + out * map.data.tileSize * 4.0f;
+}
+
 std::string cellText(const TileMap::Cell& c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.z) + ")"; }
 }  // namespace
 
@@ -81,6 +95,8 @@ std::string WalkRunner::currentStepText() const {
 void WalkRunner::nextStep() {
     ++stepIndex;
     stepFrames = 0;
+    stepMap = 0;
+    passing = false;
     path.clear();
     stuckFrames = 0;
 }
@@ -102,7 +118,10 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     TileMap* map = game && !game->isLoading() ? game->map() : nullptr;
     if (!map || map->phase() != TileMap::kLoaded) return false;
     if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
-    if (step.kind == WalkScript::kUntilMap) return nameHash(map->data.name.str("")) == nameHash(step.name.c_str());
+    const uint16_t mapKey = nameHash(map->data.name.str(""));
+    if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
+    if (stepMap == 0) stepMap = mapKey;
+    if (mapKey != stepMap) return true;
 
     Target target;
     const uint16_t key = nameHash(step.name.c_str());
@@ -111,9 +130,13 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
         target.found = true;
         target.entity = object->entity;
         if (target.entity) target.goal = besides(*map, *target.entity);
+        target.passes = object->classNumber() == kHut;
+        if (target.entity) target.through = target.entity->position;
     } else if (const MapObject* area = map->areaByName(key)) {
         target.found = true;
         target.goal = {area->x, area->y, std::max<int>(area->width, 1), std::max<int>(area->height, 1)};
+        target.passes = area->kind == MapObject::kMapExit;
+        target.through = outwards(*area, *map);
     }
     if (!target.found) {
         fail("there is no " + step.name + " on " + map->data.name.str(""));
@@ -132,6 +155,11 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
 bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     const TileMap::Cell at = map.cellAt(player.position);
     const WalkPath::Goal& goal = target.goal;
+    passing = passing || (target.passes && goal.contains(at.x, at.z));
+    if (passing) {
+        steer(target.through - player.position, keys);
+        return false;
+    }
     if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
     stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;

@@ -31,6 +31,10 @@ private:
         MapEntity* entity = nullptr;
         WalkPath::Goal goal;
         bool found = false;
+        // A map exit or a hut is walked through, not only up to: on towards this point
+        // until the next map has loaded.
+        bool passes = false;
+        vec3 through{0.0f};
     };
 
     // True when the step is done; keys gets this frame's input.
@@ -45,6 +49,9 @@ private:
     WalkScript script;
     size_t stepIndex = 0;
     uint32_t stepFrames = 0;
+    // The map a goto began on: once another has loaded, a walk through an exit is done.
+    uint16_t stepMap = 0;
+    bool passing = false;
     std::string failure;
     std::vector<WalkPath::Cell> path;
     vec3 lastPosition{0.0f};
