@@ -11,6 +11,8 @@
 #include "flow/Progress.h"
 #include "flow/StateReport.h"
 #include "objects/EffectPool.h"
+#include "sequences/CurrentSequence.h"
+#include "sequences/MapSequence.h"
 #include <cstdlib>
 
 namespace {
@@ -35,10 +37,12 @@ OrvathGameScene::OrvathGameScene(std::string map) : tileMap(new TileMap()), firs
 
 OrvathGameScene::~OrvathGameScene() {
     // The pooled effects outlive the scene; the engaged list must not name its actors.
+    stopSequence();
     EffectPool::get().withdrawAll();
     clearEngaged();
     tileMap->clear();
     if (tileMap->scene == this) remove(tileMap);
+    if (hud.scene == this) remove(&hud);
     delete tileMap;
 }
 
@@ -54,6 +58,7 @@ void OrvathGameScene::start() {
     rig.init(camera, *tileMap, followPoint());
     tileMap->setFactory(&factory);
     add(tileMap);
+    add(&hud);
     // The random sound and slide choices of a game start from the same seed.
     srand(0);
     continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
@@ -80,6 +85,7 @@ void OrvathGameScene::update(float dt) {
     cullToView();
     Scene::update(dt);
     if (state != kActive) return;
+    tickSequence();
     rig.update(dt, followPoint());
     camera.update(dt);
     collisions.check(*this);
@@ -103,6 +109,11 @@ void OrvathGameScene::render(Game& game) {
         graphics->setDrawTarget(0);
     }
     Scene::render(game);
+}
+
+bool OrvathGameScene::runSequence(const MapObject& area) {
+    startSequence(new MapSequence(&area, tileMap));
+    return true;
 }
 
 void OrvathGameScene::placePlayer(vec3 position, int32_t direction) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "FollowCamera.h"
+#include "flow/GameUI.h"
 #include "MapEntityFactory.h"
 #include "TileMapLoadListener.h"
 #include "core/Scene.h"
@@ -26,6 +27,8 @@ public:
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
+    // Runs the commands of a load area or of the trigger of a cleared map.
+    bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
@@ -60,6 +63,7 @@ private:
     FollowCamera rig;
     MapEntityFactory factory;
     CollisionChecker collisions;
+    GameUI hud;
     std::string firstMap;
     bool continueAtSavePoint = false;
     std::string arrivalName;

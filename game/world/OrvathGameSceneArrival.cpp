@@ -14,6 +14,7 @@
 #include "flow/Progress.h"
 #include "flow/SaveSlots.h"
 #include "objects/EffectPool.h"
+#include "sequences/CurrentSequence.h"
 #include <algorithm>
 
 namespace {
@@ -62,6 +63,8 @@ void OrvathGameScene::mapUnloading() {
     logMessage("Saving position\n");
     p.setPreviousMap(previousMapName().c_str());
     fadeInClock = 0.0f;
+    logMessage("Unloading sequence\n");
+    stopSequence();
 }
 
 std::string OrvathGameScene::previousMapName() const {
