@@ -1,11 +1,9 @@
 #include "ContactSheet.h"
+#include "MapStage.h"
 #include "core/Files.h"
 #include "core/GraphicsContext.h"
-#include "core/Scene.h"
 #include "core/WindowPicture.h"
 #include "render/Camera.h"
-#include "world/MapEntityFactory.h"
-#include "world/MapPaths.h"
 #include "world/TileMap.h"
 #include <algorithm>
 #include <cmath>
@@ -34,13 +32,6 @@ const char* glyph(char c) {
     if (c >= 'a' && c <= 'z') return kLetters[c - 'a'];
     if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
     return "000000000000000";
-}
-
-void drawScene(GraphicsContext& graphics, Scene& scene) {
-    graphics.beginFrame();
-    graphics.updateCameraMatrices();
-    for (Entity* e : scene.entities)
-        if (e && e != &kRemovedEntity && isDrawable(e) && e->visible) e->render();
 }
 
 // The camera far enough above the map's centre to take in all of it.
@@ -79,30 +70,21 @@ bool ContactSheet::write(GraphicsContext& graphics, const char* path) {
     rgba.assign(size_t(width) * height * 4, 0);
     fill(0, 0, width, height, 0x202020);
 
-    Scene scene;
-    scene.state = Scene::kActive;
-    TileMap map;
-    MapEntityFactory factory;
-    scene.add(&map);
-    map.setFactory(&factory);
+    MapStage stage;
     Camera camera;
     Camera::setActive(&camera);
     camera.fov = kFov;
     camera.clearColour = vec3(0.12f, 0.12f, 0.14f);
     bool ok = true;
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string file = mapPath(names[i].c_str());
-        for (bool loading = map.requestLoad(file.c_str(), 0, nullptr); loading; loading = map.advanceLoad()) {}
-        if (map.phase() != TileMap::kLoaded) {
-            fprintf(stderr, "mapview: %s did not load\n", file.c_str());
+        if (!stage.load(names[i])) {
             ok = false;
             continue;
         }
-        scene.update(0.0f);
-        frame(camera, map, float(graphics.renderWidth) / float(graphics.renderHeight));
+        frame(camera, stage.map, float(graphics.renderWidth) / float(graphics.renderHeight));
         WindowPicture picture;
         graphics.presentHook = [&] { picture = WindowPicture::read(graphics); };
-        drawScene(graphics, scene);
+        stage.draw(graphics);
         graphics.present();
         graphics.presentHook = nullptr;
         paste(picture, uint32_t(i) % kColumns, uint32_t(i) / kColumns, names[i]);
