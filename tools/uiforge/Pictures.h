@@ -21,6 +21,8 @@ struct Fonts {
     std::string label;   // small crisp labels (a bitmap font)
 };
 Canvas gameLogo(const Fonts& fonts);
+// The desktop icon, `size` pixels square, made from the game logo.
+Canvas gameIcon(const Fonts& fonts, int size);
 Canvas engineLogo(const Fonts& fonts);
 Canvas studioLogo(const Fonts& fonts);
 Canvas titleLogo(const Fonts& fonts);
