@@ -24,7 +24,7 @@ def home():
     ])
     m.area("spawn", 19, 14, 3, 3, name="home")
     m.thing(BENCH, 23, 13, name="bench")
-    m.thing(SWORD, 23, 13, name="sword")
+    m.thing(SWORD, 23, 14, name="sword")
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
     m.add_props(took, [("flag", took), ("01 save", "sword"),
                        ("02 say", "Your old sword. Bit of rust on it. The rust is load-bearing.")])
