@@ -9,8 +9,11 @@
 #include "objects/EffectPool.h"
 #include "render/Random.h"
 #include "scene/CollisionChecker.h"
+#include "world/MapEntityFactory.h"
+#include "world/MapObject.h"
 #include "world/TileMap.h"
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -108,5 +111,83 @@ void BM_ActorsFrame60(benchmark::State& state) {
     state.counters["hit"] = hurt;
 }
 BENCHMARK(BM_ActorsFrame60)->Unit(benchmark::kMillisecond);
+
+constexpr int kMonsters = 40;
+
+// Walks round a wide circle through the monsters' ground and never dies.
+class Wanderer : public ActorBehaviour {
+public:
+    explicit Wanderer(Actor* actor) : ActorBehaviour(actor) {}
+    void update(float dt) override {
+        ActorBehaviour::update(dt);
+        actor->health = 200;
+        angle += dt * 0.2f;
+        steerTarget = vec3(64.0f + std::cos(angle) * 40.0f, 0.0f, 64.0f + std::sin(angle) * 40.0f);
+    }
+
+private:
+    float angle = 0.0f;
+};
+
+// Forty monsters of the map classes, each with its own brain, placed as a map places
+// them, and one player stand-in walking among them.
+struct MonsterField {
+    Scene scene;
+    TileMap map;
+    CollisionChecker checker;
+    std::unique_ptr<Fighter> walker;
+    std::vector<MapEntity*> monsters;
+
+    MonsterField() {
+        scene.state = Scene::kActive;
+        map.data.width = map.data.height = 64;
+        map.data.tiles.assign(64 * 64, MapTile{MapTile::kFlat, 1, 1});
+        map.data.objects.reserve(kMonsters);
+        walker = std::make_unique<Fighter>(Actor::kPlayerSide, 0);
+        walker->position = vec3(104, 0, 64);
+        walker->map = &map;
+        walker->pushBehaviour(new Wanderer(walker.get()), true);
+        scene.add(walker.get());
+        const int32_t classes[] = {50, 51, 52, 53, 54, 55, 62};
+        MapEntityFactory factory;
+        for (int i = 0; i < kMonsters; ++i) {
+            MapObject object;
+            object.classIndex = uint8_t(classes[i % 7] - 2);
+            object.id = uint8_t(i + 1);
+            object.x = int16_t(6 + i % 8 * 7);
+            object.y = int16_t(6 + i / 8 * 11);
+            map.data.objects.push_back(object);
+            MapEntity* m = factory.create(object.classIndex);
+            m->mapObject = &map.data.objects.back();
+            m->mapObject->entity = m;
+            m->position = vec3(float(object.x) * 2.0f, 0.0f, float(object.y) * 2.0f);
+            m->map = &map;
+            scene.add(m);
+            monsters.push_back(m);
+        }
+    }
+    ~MonsterField() {
+        EffectPool::get().withdrawAll();
+        for (MapEntity* m : monsters) m->destroy();
+        scene.remove(walker.get());
+    }
+    void frame() {
+        scene.update(kDt);
+        checker.check(scene);
+    }
+};
+
+void BM_Monsters40(benchmark::State& state) {
+    setMessageBoxesEnabled(false);
+    setBasePath(ORVATH_BIN_DIR);
+    SoundSystem::get().setDisabled(true);
+    MonsterField field;
+    for (int i = 0; i < 120; ++i) field.frame();
+    for (auto _ : state) field.frame();
+    int alive = 0;
+    for (MapEntity* m : field.monsters) alive += isRunning(m);
+    state.counters["monsters"] = alive;
+}
+BENCHMARK(BM_Monsters40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

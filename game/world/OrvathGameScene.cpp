@@ -64,6 +64,7 @@ void OrvathGameScene::start() {
     continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
     respawning = continueAtSavePoint;
     tileMap->requestLoad(startMapPath().c_str(), 0, this);
+    setUpPause();
     gameService().syncAchievements();
 }
 
@@ -83,7 +84,9 @@ void OrvathGameScene::update(float dt) {
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
     cullToView();
-    Scene::update(dt);
+    if (!paused) Scene::update(dt);
+    if (state != kActive) return;
+    updatePause(dt);
     if (state != kActive) return;
     tickSequence();
     rig.update(dt, followPoint());

@@ -7,6 +7,9 @@
 #include "flow/ReportSource.h"
 #include "render/Camera.h"
 #include "scene/CollisionChecker.h"
+#include "ui/UIDoneHandler.h"
+#include "ui/UIPause.h"
+#include "ui/UIStack.h"
 #include <string>
 
 class MapEntity;
@@ -15,7 +18,7 @@ struct MapObject;
 
 // The scene the game is played in: the current map with its entities, the camera that
 // follows the player, collisions, music and the wipes between maps.
-class OrvathGameScene : public Scene, public TileMapLoadListener, public ReportSource {
+class OrvathGameScene : public Scene, public TileMapLoadListener, public ReportSource, public UIDoneHandler {
 public:
     // firstMap, when given, is loaded instead of the map the progress record names.
     explicit OrvathGameScene(std::string firstMap = {});
@@ -30,6 +33,9 @@ public:
     // Runs the commands of a load area or of the trigger of a cleared map.
     bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
+    // The pause menu has closed: play goes on.
+    void done() override;
+    bool isPaused() const { return paused; }
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
@@ -47,6 +53,10 @@ public:
     static float directionAngle(int32_t direction);
 
 private:
+    // OrvathGameScenePause.cpp
+    void setUpPause();
+    void updatePause(float dt);
+
     std::string startMapPath() const;
     void cullToView();
     void followMapChange(float dt);
@@ -77,4 +87,7 @@ private:
     // The player's place until the player itself stands there.
     vec3 playerPosition{10.0f, 1.0f, 10.0f};
     int32_t playerDirection = 0;
+    UIStack menuStack;
+    UIPause pauseMenu;
+    bool paused = false;
 };

@@ -27,4 +27,6 @@ Canvas engineLogo(const Fonts& fonts);
 Canvas studioLogo(const Fonts& fonts);
 Canvas titleLogo(const Fonts& fonts);
 Canvas controls(const Fonts& fonts);
+// 600 x 720: the night over Velmire behind the opening crawl.
+Canvas introBackground();
 } // namespace pictures

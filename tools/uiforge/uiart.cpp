@@ -1,5 +1,6 @@
 // Paints the interface pictures: the HUD and menu sheet, the world map tiles, the
-// compass, the triangle gauge, the letters, the start-up logos and the controls.
+// compass, the triangle gauge, the letters, the start-up logos, the controls and
+// the opening crawl's background.
 // Usage: uiart DISPLAYFONT HEADINGFONT LABELFONT [ICONFOLDER ICONNAME] (font files for
 // the lettering); writes into mats/ and data/ of the working folder, and the desktop
 // icon at the usual sizes into ICONFOLDER laid out like an icon theme
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     ok &= pictures::studioLogo(fonts).savePng("mats/tarnwicklogo.png");
     ok &= pictures::titleLogo(fonts).savePng("mats/logo-demo.png");
     ok &= pictures::controls(fonts).savePng("data/controls.png");
+    ok &= pictures::introBackground().savePng("mats/intro-bg.png");
     if (argc == 6)
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const std::string folder = std::string(argv[4]) + "/" + std::to_string(size) + "x" + std::to_string(size);
