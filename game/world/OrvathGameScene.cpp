@@ -3,7 +3,6 @@
 #include "MapPaths.h"
 #include "TileMap.h"
 #include "actors/EngagedList.h"
-#include "behaviours/SequenceBehaviours.h"
 #include "audio/MusicPlayer.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
@@ -12,6 +11,7 @@
 #include "flow/Progress.h"
 #include "flow/StateReport.h"
 #include "objects/EffectPool.h"
+#include "sequences/CollectSequence.h"
 #include "sequences/CurrentSequence.h"
 #include "sequences/MapSequence.h"
 #include "sequences/Sequence.h"
@@ -58,7 +58,7 @@ std::string OrvathGameScene::startMapPath() const {
 }
 
 void OrvathGameScene::start() {
-    installSequenceBehaviours();
+    installCollectSequence();
     rig.init(camera, *tileMap, followPoint());
     tileMap->setFactory(&factory);
     add(tileMap);
@@ -99,6 +99,7 @@ void OrvathGameScene::update(float dt) {
     rig.update(dt, followPoint());
     camera.update(dt);
     collisions.check(*this);
+    updateFightMusic();
     MusicPlayer::get().update(dt);
     followMapChange(dt);
 }

@@ -49,6 +49,8 @@ public:
     bool isLoading() const;
     const std::string& arrivalMap() const { return arrivalName; }
     float fadeAngle() const { return wipeAngle; }
+    // The intensity of the fight music playing: 0 for none, up to 2.
+    uint8_t fightMusicLevel() const { return musicFightLevel; }
 
     static float directionAngle(int32_t direction);
 
@@ -60,6 +62,9 @@ private:
     std::string startMapPath() const;
     void cullToView();
     void followMapChange(float dt);
+    void updateFightMusic();
+    // The fight music's intensity from the monsters near the player (0 to 2).
+    uint8_t nearbyFightLevel() const;
     // Where a player arriving on the freshly loaded map stands, and which way it goes.
     vec3 arrivalPoint(int32_t& direction);
     bool arriveByLinkArea(vec3& position, int32_t& direction);
@@ -84,6 +89,9 @@ private:
     float transitionElapsed = 0.0f;
     float wipeAngle = 0.0f;
     float fadeInClock = 0.0f;
+    // The last count of engaged attackers, and the intensity of the fight music playing.
+    uint8_t fightLevel = 0;
+    uint8_t musicFightLevel = 0;
     std::string pendingMap;
     int32_t exitDirection = 0;
     // The player's place until the player itself stands there.

@@ -104,6 +104,10 @@ void OrvathGameScene::mapLoaded(const char* fileName) {
     respawning = false;
     exitDirection = 0;
     transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
+    if (p.hasFlag("ending") && !p.hasFlag("newgame+")) {
+        p.setFlag("newgame+", true);
+        hud.showMessage("Somehow, after Rovazazidavov was defeated, the enemies all grew in strength.", 3.0f, GameUI::kStyleSay);
+    }
 }
 
 void OrvathGameScene::playMapMusic() {

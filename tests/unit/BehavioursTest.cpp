@@ -11,13 +11,11 @@
 #include "behaviours/FleeBehaviour.h"
 #include "behaviours/KillBehaviour.h"
 #include "behaviours/RoamBehaviour.h"
-#include "behaviours/SequenceBehaviours.h"
 #include "behaviours/TakeBehaviour.h"
 #include "behaviours/TalkBehaviour.h"
 #include "behaviours/WalkBehaviour.h"
 #include "flow/Progress.h"
 #include "scene/Collider.h"
-#include "sequences/SequenceHooks.h"
 #include "support/ActorWorld.h"
 #include "world/MapObject.h"
 #include "world/TileMap.h"
@@ -303,26 +301,6 @@ TEST_F(BehavioursTest, TakingEmptiesThePlayersHandAndStoresItsInventory) {
     progress().loadInventory(saved);
     EXPECT_EQ(saved[0], 6);
     EXPECT_EQ(saved[4], 0) << "the saved hand is empty";
-}
-
-TEST_F(BehavioursTest, SequencesGetTheirBehavioursFromTheHooks) {
-    SequenceHooks saved = sequenceHooks();
-    installSequenceBehaviours();
-    SequenceHooks& hooks = sequenceHooks();
-    MapObject goal;
-    std::unique_ptr<ActorBehaviour> made[] = {
-        std::unique_ptr<ActorBehaviour>(hooks.talk(*monster, hero)),
-        std::unique_ptr<ActorBehaviour>(hooks.walk(*monster, goal)),
-        std::unique_ptr<ActorBehaviour>(hooks.kill(*monster, *hero)),
-        std::unique_ptr<ActorBehaviour>(hooks.take(*monster, *hero)),
-        std::unique_ptr<ActorBehaviour>(hooks.block(*monster)),
-    };
-    EXPECT_TRUE(dynamic_cast<TalkBehaviour*>(made[0].get()));
-    EXPECT_TRUE(dynamic_cast<WalkBehaviour*>(made[1].get()));
-    EXPECT_TRUE(dynamic_cast<KillBehaviour*>(made[2].get()));
-    EXPECT_TRUE(dynamic_cast<TakeBehaviour*>(made[3].get()));
-    EXPECT_TRUE(dynamic_cast<BlockBehaviour*>(made[4].get()));
-    sequenceHooks() = saved;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "flow/SaveFolder.h"
 #include "support/TextDefaults.h"
 #include "support/TmxBuilder.h"
+#include "actors/Actor.h"
+#include "actors/EngagedList.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
 #include <gtest/gtest.h>
@@ -111,4 +113,33 @@ TEST_F(GameSceneTest, LeavingWipesForTheTransitionThenLoadsTheNextMap) {
     EXPECT_NEAR(frames * kStep, 1.6f, 0.05f);
     EXPECT_EQ(scene->arrivalMap(), "next");
     EXPECT_EQ(progress().previousMap, nameHash("test"));
+}
+
+TEST_F(GameSceneTest, FightMusicFollowsTheMonstersNearThePlayerWhileTheyFight) {
+    struct Case {
+        int classNumber;
+        int cellX;
+        uint8_t level;
+    } cases[] = {
+        {50, 31, 1},  // a chicken counts 2 / 5 + 1
+        {55, 31, 2},  // the fire wizard's 12 health goes past the top
+        {55, 59, 0},  // too far from the player to count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classNumber * 100 + c.cellX);
+        char monster[128];
+        snprintf(monster, sizeof monster, R"(id="2" gid="%d" name="m" x="%d" y="%d")", c.classNumber + 1, c.cellX * 16, 16 * 16);
+        TmxBuilder(60, 30).fill(2).object(monster).write(folder.path(), "fight");
+        play("maps/fight.tmx");
+        auto* actor = dynamic_cast<Actor*>(scene->map()->objectById(2)->entity);
+        ASSERT_NE(actor, nullptr);
+        actor->visible = true;
+        engage(actor);
+        scene->update(kStep);
+        EXPECT_EQ(scene->fightMusicLevel(), c.level);
+        clearEngaged();
+        scene->update(kStep);
+        EXPECT_EQ(scene->fightMusicLevel(), 0);
+        scene.reset();
+    }
 }
