@@ -120,9 +120,10 @@ void Actor::onFellOut() {
     if (pauseOnFall) vanish();
 }
 
-bool Actor::loadModelFile(const char* file, const char* animationFile, float scale, const char* texture) {
+bool Actor::loadModelFile(const char* file, const char* animationFile, float scale, const char* texture,
+                          const char* shader) {
     modelFile = file;
-    material.set(texture, "shaders/actor.dsh");
+    material.set(texture, shader);
     return model.load(file, animationFile, scale);
 }
 

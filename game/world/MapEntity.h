@@ -92,6 +92,8 @@ public:
     MapObject* mapObject;
     float radius = 0.5f;
     TileMap* map = nullptr;
+    // Damage the player takes on touching this entity when it is hostile; 0 for none.
+    uint8_t contactDamage = 0;
 
 private:
     void steer(float dt);

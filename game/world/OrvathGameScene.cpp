@@ -11,6 +11,9 @@
 #include "flow/Progress.h"
 #include "flow/StateReport.h"
 #include "objects/EffectPool.h"
+#include "player/Party.h"
+#include "player/Player.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -21,6 +24,8 @@ constexpr float kCullFar = 36.0f;
 constexpr float kCullNear = 4.0f;
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeInWatch = 2.0f;
+const vec3 kPlayerStart(10.0f, 1.0f, 10.0f);
+constexpr uint8_t kLeastHealth = 4;
 
 // One word for a report line.
 std::string reportWord(const char* text) {
@@ -31,16 +36,23 @@ std::string reportWord(const char* text) {
 }
 }  // namespace
 
-OrvathGameScene::OrvathGameScene(std::string map) : tileMap(new TileMap()), firstMap(std::move(map)) {}
+OrvathGameScene::OrvathGameScene(std::string map)
+    : tileMap(new TileMap()), player(new Player()), firstMap(std::move(map)) {}
 
 OrvathGameScene::~OrvathGameScene() {
     // The pooled effects outlive the scene; the engaged list must not name its actors.
     EffectPool::get().withdrawAll();
     clearEngaged();
+    party().clearMembers();
     tileMap->clear();
     if (tileMap->scene == this) remove(tileMap);
     delete tileMap;
+    // Deleting an entity takes it out of the scene's list.
+    delete player;
+    if (hud.scene == this) remove(&hud);
 }
+
+vec3 OrvathGameScene::followPoint() const { return player->position; }
 
 std::string OrvathGameScene::startMapPath() const {
     if (!firstMap.empty()) return firstMap;
@@ -54,12 +66,30 @@ void OrvathGameScene::start() {
     rig.init(camera, *tileMap, followPoint());
     tileMap->setFactory(&factory);
     add(tileMap);
+    add(player);
+    add(&hud);
     // The random sound and slide choices of a game start from the same seed.
     srand(0);
+    player->map = tileMap;
+    player->position = kPlayerStart;
     continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
     respawning = continueAtSavePoint;
+    givePlayerInventory();
     tileMap->requestLoad(startMapPath().c_str(), 0, this);
     gameService().syncAchievements();
+}
+
+void OrvathGameScene::givePlayerInventory() {
+    uint8_t stats[Player::kStatsSize];
+    progress().loadInventory(stats);
+    player->writeStats(stats);
+    player->maxHealth = std::max(player->maxHealth, kLeastHealth);
+    player->health = player->maxHealth;
+}
+
+void OrvathGameScene::stop() {
+    party().clearMembers();
+    clearEngaged();
 }
 
 bool OrvathGameScene::isLoading() const {
@@ -105,11 +135,6 @@ void OrvathGameScene::render(Game& game) {
     Scene::render(game);
 }
 
-void OrvathGameScene::placePlayer(vec3 position, int32_t direction) {
-    playerPosition = position;
-    playerDirection = direction;
-}
-
 float OrvathGameScene::directionAngle(int32_t direction) {
     switch (direction) {
         case 2: return 1.5707964f;
@@ -121,7 +146,7 @@ float OrvathGameScene::directionAngle(int32_t direction) {
 
 void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
-    report.set("player", StateReport::position(playerPosition));
+    report.set("player", StateReport::position(player->position));
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
             report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));

@@ -3,12 +3,14 @@
 #include "MapEntityFactory.h"
 #include "TileMapLoadListener.h"
 #include "core/Scene.h"
+#include "flow/GameUI.h"
 #include "flow/ReportSource.h"
 #include "render/Camera.h"
 #include "scene/CollisionChecker.h"
 #include <string>
 
 class MapEntity;
+class Player;
 class TileMap;
 struct MapObject;
 
@@ -23,6 +25,7 @@ public:
     void start() override;
     void update(float dt) override;
     void render(Game& game) override;
+    void stop() override;
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
@@ -31,10 +34,9 @@ public:
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
     void leaveMap(const std::string& path, int32_t exitDirection);
-    // Puts the player at its arrival point, facing direction, and the camera after it.
-    void placePlayer(vec3 position, int32_t direction);
     // What the camera follows.
-    vec3 followPoint() const { return playerPosition; }
+    vec3 followPoint() const;
+    Player& thePlayer() const { return *player; }
 
     TileMap* map() const { return tileMap; }
     bool isLoading() const;
@@ -53,13 +55,16 @@ private:
     bool arriveAtSaveFire(vec3& position);
     std::string previousMapName() const;
     void playMapMusic();
+    void givePlayerInventory();
     std::string entityLine(const MapEntity& entity) const;
 
     TileMap* tileMap;
+    Player* player;
     Camera camera;
     FollowCamera rig;
     MapEntityFactory factory;
     CollisionChecker collisions;
+    GameUI hud;
     std::string firstMap;
     bool continueAtSavePoint = false;
     std::string arrivalName;
@@ -68,9 +73,4 @@ private:
     float transitionElapsed = 0.0f;
     float wipeAngle = 0.0f;
     float fadeInClock = 0.0f;
-    std::string pendingMap;
-    int32_t exitDirection = 0;
-    // The player's place until the player itself stands there.
-    vec3 playerPosition{10.0f, 1.0f, 10.0f};
-    int32_t playerDirection = 0;
 };
