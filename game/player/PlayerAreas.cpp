@@ -118,7 +118,10 @@ void Player::leaveAreas(CellPair here) {
 
 void Player::noteSafeCell() {
     CellPair here = cell();
-    if (!grounded || tileUnder.type != MapTile::kFlat || here == lastGroundTile) return;
+    // The cell the player now stands on: the physics step measured the one it left. Water
+    // is never a safe place to come back to.
+    const MapTile& tile = map->tileAt(here.x, here.z);
+    if (!grounded || tile.type != MapTile::kFlat || tile.upper == MapTile::kWaterLevel || here == lastGroundTile) return;
     if (lastGroundTile.valid()) {
         // A step between heights is no safe way back.
         if (map->cellHeight(lastGroundTile.x, lastGroundTile.z, 0.5f, 0.5f) != map->cellHeight(here.x, here.z, 0.5f, 0.5f))
