@@ -1,8 +1,10 @@
 #include "PlayerWorld.h"
 #include "core/InputManager.h"
+#include "flow/SaveFolder.h"
 
 void PlayerWorld::SetUp() {
     ActorWorld::SetUp();
+    setSaveFolder(saves.path());
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     InputManager::instance().reset();
@@ -18,6 +20,7 @@ void PlayerWorld::SetUp() {
 void PlayerWorld::TearDown() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     InputManager::instance().reset();
+    setSaveFolder("");
     ActorWorld::TearDown();
 }
 

@@ -3,6 +3,7 @@
 // SDL's queue reach the input manager by the frame's own event path, and each frame
 // ticks the world and its collision pass.
 #include "ActorWorld.h"
+#include "TmxBuilder.h"
 #include "core/Game.h"
 #include "player/Player.h"
 #include <SDL.h>
@@ -37,6 +38,8 @@ private:
         void update(float) override { step(); }
     };
 
+    // Saves the player makes (spawn areas, the esky) go here.
+    TempDataFolder saves;
     Game game{"player test"};
     StepScene driver;
 };
