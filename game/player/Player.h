@@ -1,10 +1,12 @@
 #pragma once
 #include "actors/Actor.h"
 #include "audio/NamePool.h"
+#include "props/PropCupboard.h"
 #include "world/MapStr.h"
 #include <cstdint>
 
 struct MapObject;
+class PropDoor;
 
 // A map cell by its column and row; kNoCell is no real cell.
 struct CellPair {
@@ -64,7 +66,7 @@ public:
     CellPair promptTile;
     vec3 areaEntryPoint{0.0f};
     uint32_t entryDirection = 0;
-    EntityRef<MapEntity> hideout;
+    EntityRef<PropCupboard> hideout;
     CellPair safeTile;
     CellPair lastGroundTile;
     vec3 lastUsePoint{0.0f};
@@ -85,9 +87,10 @@ private:
     bool interfaceHolds();
     void answerSequence();
     bool normalPlay(float dt);
-    // PlayerHideout.cpp
+    // PlayerUse.cpp
     bool stayHidden();
-    void hideIn(MapEntity* cupboard);
+    void hideIn(PropCupboard* cupboard);
+    void openDoor(PropDoor* door);
     // PlayerAreas.cpp
     void keepPrompt();
     bool promptTargetInView() const;

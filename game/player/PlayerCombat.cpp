@@ -1,6 +1,5 @@
 // Strikes, rolls, the tools and elemental swords, the combo, being hurt and dying.
 #include "Player.h"
-#include "PlayerLinks.h"
 #include "actors/EngagedList.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
@@ -11,15 +10,14 @@
 #include "flow/Progress.h"
 #include "flow/SaveSlots.h"
 #include "objects/EffectPool.h"
+#include "props/PropDoor.h"
+#include "props/PropObelisk.h"
 #include "render/Camera.h"
 #include <algorithm>
 
 namespace {
 constexpr int32_t kTree = 3, kGrass = 21, kObelisk = 20, kBlob = 62;
 constexpr uint8_t kComboBonus = 8;
-
-bool isLockable(int32_t c) { return c == 7 || c == 16 || c == 17 || c == 25; }
-bool isBurnable(int32_t c) { return c == 2 || (c >= 10 && c <= 15) || c == 17; }
 
 void playFlat(const char* path, float volume, uint8_t flags = 0) {
     SoundSystem::get().playSound(path, volume, 0.0f, flags);
@@ -65,17 +63,17 @@ bool Player::attack(MapEntity* victim, uint8_t damage, float force) {
 }
 
 bool Player::useTool(MapEntity* victim) {
-    PlayerLinks& links = playerLinks();
     if (weaponType == kKey && isLockable(victim->classId)) {
-        if (links.unlock) links.unlock(victim);
+        if (auto* door = dynamic_cast<PropDoor*>(victim)) door->unlock();
         return true;
     }
     if (weaponType == kFireSword && isBurnable(victim->classId)) {
         victim->leaveWorld();
         return true;
     }
-    if (weaponType == kElectricSword && victim->classId == kObelisk && !(links.isPowered && links.isPowered(victim))) {
-        if (links.power) links.power(victim);
+    auto* obelisk = victim->classId == kObelisk ? dynamic_cast<PropObelisk*>(victim) : nullptr;
+    if (weaponType == kElectricSword && obelisk && !obelisk->isOn()) {
+        obelisk->power();
         setWeapon(kSword);
         if (GameUI* hud = GameUI::instance()) hud->showMessage("Somehow, the power is drained from your sword.", 3.0f, 1);
         playAnim(kGet, 1.0f, 15.0f);

@@ -1,18 +1,17 @@
 // What the player touches: monsters that hurt, pickups, things that offer a prompt,
 // crates and boulders to push, and huts to walk into.
 #include "Player.h"
-#include "PlayerLinks.h"
 #include "actors/EngagedList.h"
 #include "flow/GameUI.h"
 #include "flow/OrvathGame.h"
+#include "props/PropSaveSwitch.h"
+#include "props/PushableProp.h"
 #include "world/MapClasses.h"
 #include "world/MapObject.h"
 #include <cmath>
 
 namespace {
 constexpr int32_t kCrate = 2, kBoulder = 8, kHut = 9, kCupboard = 12, kSaveSwitch = 22;
-
-bool isLockable(int32_t c) { return c == 7 || c == 16 || c == 17 || c == 25; }
 
 // The grid axis nearest to v; zero when it lies along x with no x at all.
 vec3 axisSnap(vec3 v) {
@@ -56,7 +55,6 @@ void Player::showPromptFor(const char* verb, MapObject* object) {
 void Player::promptOrPush(MapEntity* other) {
     MapObject* object = other->mapObject;
     int32_t c = other->classId;
-    PlayerLinks& links = playerLinks();
     if (MapClasses::isTownsfolk(c)) {
         showPromptFor("Talk", object);
     } else if (isLockable(c)) {
@@ -68,7 +66,8 @@ void Player::promptOrPush(MapEntity* other) {
             showPromptFor("Read", object);
         }
     } else if (c == kSaveSwitch) {
-        if (!OrvathGame::isGameMode(1) && links.canUse && links.canUse(other)) showPromptFor("Light", object);
+        auto* fire = dynamic_cast<PropSaveSwitch*>(other);
+        if (!OrvathGame::isGameMode(1) && fire && fire->canUse()) showPromptFor("Light", object);
     } else if (!pushFrom(other)) {
         if (c == kHut) {
             vec3 door = other->position + vec3(0.0f, 1.5f, 0.0f) - position;
@@ -84,7 +83,7 @@ bool Player::pushFrom(MapEntity* other) {
     vec3 d = axisSnap(v);
     if (glm::dot(heading, d) <= 0.9f || std::fabs(v.y) >= 0.7f) return false;
     if (other->classId != kCrate && other->classId != kBoulder) return false;
-    if (PlayerLinks& links = playerLinks(); links.push) links.push(other, axisSnap(heading));
+    if (auto* pushable = dynamic_cast<PushableProp*>(other)) pushable->push(axisSnap(heading), false);
     blendAnim(kPushWalk, 0.08f, 0.3f, -1.0f);
     controlFactor = 0.2f;
     slideVelocity = vec3(0.0f);

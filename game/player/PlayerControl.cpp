@@ -6,18 +6,12 @@
 #include "core/InputManager.h"
 #include "flow/GameUI.h"
 #include "flow/OrvathGame.h"
+#include "sequences/CurrentSequence.h"
 
 PlayerLinks& playerLinks() {
     static PlayerLinks links;
     return links;
 }
-
-namespace {
-bool sequenceRunning() {
-    const PlayerLinks& links = playerLinks();
-    return links.isSequenceRunning && links.isSequenceRunning();
-}
-}  // namespace
 
 void Player::update(float dt) {
     Actor::update(dt);
@@ -47,7 +41,7 @@ void Player::update(float dt) {
     if (comboCooldown > 0.0f) comboCooldown -= dt;
 
     if (interfaceHolds()) return;
-    if (sequenceRunning()) {
+    if (isSequenceRunning()) {
         answerSequence();
         return;
     }
@@ -87,8 +81,7 @@ void Player::answerSequence() {
     disengageAll();
     moveInput = vec2(0.0f);
     slideVelocity = vec3(0.0f);
-    PlayerLinks& links = playerLinks();
-    if (!links.isSequenceWaitingForInterface || !links.isSequenceWaitingForInterface()) return;
+    if (!isSequenceWaitingForInterface()) return;
     hurtCooldown = 0.5f;
     GameUI* hud = GameUI::instance();
     // Without a HUD there is nothing to answer: the sequence goes on at once.
@@ -108,6 +101,6 @@ void Player::answerSequence() {
         if (hud->promptState() <= GameUI::kPromptWaiting) return;
         hud->reset();
     }
-    if (links.continueSequence) links.continueSequence();
+    continueSequence();
     strikeQueued = evadeQueued = false;
 }

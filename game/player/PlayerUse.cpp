@@ -1,93 +1,93 @@
 // Using things: cupboards to hide in, doors, scrolls, save fires, and the sequences of
 // whatever the player uses.
 #include "Player.h"
-#include "PlayerLinks.h"
 #include "actors/EngagedList.h"
 #include "core/InputManager.h"
 #include "core/Log.h"
 #include "flow/GameUI.h"
+#include "props/PropCupboard.h"
+#include "props/PropDoor.h"
+#include "props/PropSaveSwitch.h"
+#include "props/PropScroll.h"
 #include "scene/Collider.h"
+#include "sequences/CurrentSequence.h"
+#include "sequences/MapSequence.h"
 #include "world/EntityAxes.h"
 #include "world/MapClasses.h"
 #include "world/MapObject.h"
+#include "world/TileMap.h"
 
 namespace {
-constexpr int32_t kCupboard = 12, kSaveSwitch = 22;
-
-bool isLockable(int32_t c) { return c == 7 || c == 16 || c == 17 || c == 25; }
-
-bool isOpen(MapEntity* cupboard) {
-    const PlayerLinks& links = playerLinks();
-    return links.isOpen && links.isOpen(cupboard);
-}
-
-void setOpen(MapEntity* cupboard, bool open) {
-    if (const PlayerLinks& links = playerLinks(); links.setOpen) links.setOpen(cupboard, open);
-}
-
-void openLockable(MapEntity* door) {
-    const PlayerLinks& links = playerLinks();
-    int result = links.open ? links.open(door) : PlayerLinks::kLocked;
-    GameUI* hud = GameUI::instance();
-    if (result == PlayerLinks::kOpened || !hud) return;
-    hud->showMessage(result == PlayerLinks::kFrozen ? "It's frozen - scared stiff due to the presence of monsters."
-                                                    : "It's locked.",
-                     2.0f, GameUI::kStyleItem);
+void message(const char* text) {
+    if (GameUI* hud = GameUI::instance()) hud->showMessage(text, 2.0f, GameUI::kStyleItem);
 }
 }  // namespace
 
+void Player::openDoor(PropDoor* door) {
+    // A door whose flag is the map's cleared flag stays shut while monsters are about.
+    bool heldByMonsters = map && door->mapObject->flag == TileMap::kClearedFlag && !map->hasFlag(TileMap::kClearedFlag);
+    if (door->isLocked() && door->canOpen()) {
+        door->unlock();
+    } else if (door->isLocked() || heldByMonsters) {
+        message(heldByMonsters ? "It's frozen - scared stiff due to the presence of monsters." : "It's locked.");
+    } else if (!door->isOpen()) {
+        door->unlock();
+    }
+}
+
 void Player::use(MapObject* object) {
     if (!object) return;
-    PlayerLinks& links = playerLinks();
     MapEntity* thing = isAlive(object->entity) ? object->entity : nullptr;
-    int32_t c = object->kind == MapObject::kModel ? object->classNumber() : 0;
     if (thing && weaponType != kKey) {
-        if (c == kCupboard) {
-            hideout = thing;
-            if (!isOpen(thing)) {
-                setOpen(thing, true);
+        if (auto* cupboard = dynamic_cast<PropCupboard*>(thing)) {
+            hideout = cupboard;
+            if (!cupboard->isOpen()) {
+                cupboard->setOpen(true);
                 actionLock = 0.2f;
                 if (collider) collider->kind = Collider::kOff;
                 return;
             }
-            hideIn(thing);
-        } else if (isLockable(c)) {
-            openLockable(thing);
-        } else if (c == MapClasses::kScroll && links.read) {
-            links.read(thing);
+            hideIn(cupboard);
+        } else if (auto* door = dynamic_cast<PropDoor*>(thing)) {
+            openDoor(door);
+        } else if (auto* scroll = dynamic_cast<PropScroll*>(thing)) {
+            scroll->read();
         }
     }
-    if (thing && c == kSaveSwitch && links.canUse && links.canUse(thing) && links.use) links.use(thing, this);
+    if (auto* fire = dynamic_cast<PropSaveSwitch*>(thing); fire && fire->canUse()) fire->use();
     if (glm::distance(position, lastUsePoint) < 0.1f) return;
     lastUsePoint = position;
     logMessage("Player use %i\n", int(object->id));
-    if (object->commandCount > 0 && links.startSequence) {
-        links.startSequence(object);
+    if (object->commandCount > 0 && map) {
+        startSequence(new MapSequence(object, map));
         messageTime = 0.0f;
     }
 }
 
-void Player::hideIn(MapEntity* cupboard) {
+void Player::hideIn(PropCupboard* cupboard) {
     visible = false;
     position = cupboard->position;
-    setOpen(cupboard, false);
+    cupboard->setOpen(false);
     promptTarget = nullptr;
     heading = forwardOf(*cupboard);
 }
 
 bool Player::stayHidden() {
-    MapEntity* cupboard = hideout.get();
-    if (!cupboard) return false;
+    PropCupboard* cupboard = hideout.live();
+    if (!cupboard) {
+        hideout.reset();
+        return false;
+    }
     disengageAll();
     heading = forwardOf(*cupboard);
-    if (isOpen(cupboard) && actionLock < 0.0f) use(cupboard->mapObject);
+    if (cupboard->isOpen() && actionLock < 0.0f) use(cupboard->mapObject);
     if (!InputManager::instance().isActionPressed(1)) {
         moveInput = vec2(0.0f);
         moveVelocity = vec3(0.0f);
         return true;
     }
     visible = true;
-    setOpen(cupboard, true);
+    cupboard->setOpen(true);
     position = cupboard->position - heading * 1.5f;
     hideout.reset();
     moveVelocity = heading;

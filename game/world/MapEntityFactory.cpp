@@ -1,9 +1,40 @@
 #include "MapEntityFactory.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "props/ModelProp.h"
+#include "props/PropBed.h"
+#include "props/PropBench.h"
+#include "props/PropBlackGate.h"
+#include "props/PropBlockLower.h"
+#include "props/PropBlockRaise.h"
+#include "props/PropBoulder.h"
+#include "props/PropBridge.h"
+#include "props/PropCrate.h"
+#include "props/PropCupboard.h"
+#include "props/PropDoor.h"
+#include "props/PropEnemyTree.h"
+#include "props/PropGate.h"
+#include "props/PropGrass.h"
+#include "props/PropHut.h"
+#include "props/PropLavaBall.h"
+#include "props/PropLockDoor.h"
+#include "props/PropObelisk.h"
+#include "props/PropRoof.h"
+#include "props/PropSaveSwitch.h"
+#include "props/PropScroll.h"
+#include "props/PropShelf.h"
+#include "props/PropSign.h"
+#include "props/PropSwitch.h"
+#include "props/PropTable.h"
+#include "props/PropTree.h"
 
 namespace {
 using Creator = MapEntity* (*)();
+
+template <class T>
+MapEntity* make() {
+    return new T();
+}
 
 struct ClassEntry {
     const char* name;
@@ -14,18 +45,18 @@ struct ClassEntry {
 // Indexed by class number. 0, 1 (the player), 23, 24, 32-36, 38 and 41 create nothing.
 const ClassEntry kClasses[MapClasses::kCount] = {
     {"", nullptr},                      {"", nullptr},                  // 0, 1
-    {"PropCrate", nullptr},             {"PropTree", nullptr},          // 2, 3
-    {"PropSwitch", nullptr},            {"PropBlockLower", nullptr},    // 4, 5
-    {"PropBlockRaise", nullptr},        {"PropLockDoor", nullptr},      // 6, 7
-    {"PropBoulder", nullptr},           {"PropHut", nullptr},           // 8, 9
-    {"PropTable", nullptr},             {"PropShelf", nullptr},         // 10, 11
-    {"PropCupboard", nullptr},          {"PropBench", nullptr},         // 12, 13
-    {"PropBed", nullptr},               {"PropScroll", nullptr},        // 14, 15
-    {"PropDoor", nullptr},              {"PropGate", nullptr},          // 16, 17
-    {"PropSign", nullptr},              {"PropBridge", nullptr},        // 18, 19
-    {"PropObelisk", nullptr},           {"PropGrass", nullptr},         // 20, 21
-    {"PropSaveSwitch", nullptr},        {"", nullptr},                  // 22, 23
-    {"", nullptr},                      {"PropBlackGate", nullptr},     // 24, 25
+    {"PropCrate", make<PropCrate>},             {"PropTree", make<PropTree>},          // 2, 3
+    {"PropSwitch", make<PropSwitch>},            {"PropBlockLower", make<PropBlockLower>},    // 4, 5
+    {"PropBlockRaise", make<PropBlockRaise>},        {"PropLockDoor", make<PropLockDoor>},      // 6, 7
+    {"PropBoulder", make<PropBoulder>},           {"PropHut", make<PropHut>},           // 8, 9
+    {"PropTable", make<PropTable>},             {"PropShelf", make<PropShelf>},         // 10, 11
+    {"PropCupboard", make<PropCupboard>},          {"PropBench", make<PropBench>},         // 12, 13
+    {"PropBed", make<PropBed>},               {"PropScroll", make<PropScroll>},        // 14, 15
+    {"PropDoor", make<PropDoor>},              {"PropGate", make<PropGate>},          // 16, 17
+    {"PropSign", make<PropSign>},              {"PropBridge", make<PropBridge>},        // 18, 19
+    {"PropObelisk", make<PropObelisk>},           {"PropGrass", make<PropGrass>},         // 20, 21
+    {"PropSaveSwitch", make<PropSaveSwitch>},        {"", nullptr},                  // 22, 23
+    {"", nullptr},                      {"PropBlackGate", make<PropBlackGate>},     // 24, 25
     {"NPCTownee", nullptr},             {"NPCOracle", nullptr},         // 26, 27
     {"NPCTimsmith", nullptr},           {"NPCWoodsmith", nullptr},      // 28, 29
     {"NPCLocksmith", nullptr},          {"NPCTemptress", nullptr},      // 30, 31
@@ -42,9 +73,9 @@ const ClassEntry kClasses[MapClasses::kCount] = {
     {"ActorChookBoss", nullptr},        {"ActorOgre", nullptr},         // 52, 53
     {"ActorMinion", nullptr},           {"ActorFireWizard", nullptr},   // 54, 55
     {"ActorRovazazidavov", nullptr},    {"ActorChookBomb", nullptr},    // 56, 57
-    {"PropLavaBall", nullptr},          {"PropRoof", nullptr},          // 58, 59
-    {"PropEnemyTree", nullptr},         {"ActorBird", nullptr},         // 60, 61
-    {"ActorBlob", nullptr},             {"ModelProp", nullptr},         // 62, 63
+    {"PropLavaBall", make<PropLavaBall>},          {"PropRoof", make<PropRoof>},          // 58, 59
+    {"PropEnemyTree", make<PropEnemyTree>},         {"ActorBird", nullptr},         // 60, 61
+    {"ActorBlob", nullptr},             {"ModelProp", make<ModelProp>},         // 62, 63
 };
 }  // namespace
 

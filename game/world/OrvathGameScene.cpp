@@ -13,7 +13,10 @@
 #include "objects/EffectPool.h"
 #include "player/Party.h"
 #include "player/Player.h"
+#include "player/SequenceLinks.h"
 #include <algorithm>
+#include "sequences/CurrentSequence.h"
+#include "sequences/MapSequence.h"
 #include <cstdlib>
 
 namespace {
@@ -41,15 +44,16 @@ OrvathGameScene::OrvathGameScene(std::string map)
 
 OrvathGameScene::~OrvathGameScene() {
     // The pooled effects outlive the scene; the engaged list must not name its actors.
+    stopSequence();
     EffectPool::get().withdrawAll();
     clearEngaged();
     party().clearMembers();
     tileMap->clear();
     if (tileMap->scene == this) remove(tileMap);
+    if (hud.scene == this) remove(&hud);
     delete tileMap;
     // Deleting an entity takes it out of the scene's list.
     delete player;
-    if (hud.scene == this) remove(&hud);
 }
 
 vec3 OrvathGameScene::followPoint() const { return player->position; }
@@ -72,6 +76,7 @@ void OrvathGameScene::start() {
     srand(0);
     player->map = tileMap;
     player->position = kPlayerStart;
+    linkPlayerToSequences();
     continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
     respawning = continueAtSavePoint;
     givePlayerInventory();
@@ -110,6 +115,7 @@ void OrvathGameScene::update(float dt) {
     cullToView();
     Scene::update(dt);
     if (state != kActive) return;
+    tickSequence();
     rig.update(dt, followPoint());
     camera.update(dt);
     collisions.check(*this);
@@ -133,6 +139,11 @@ void OrvathGameScene::render(Game& game) {
         graphics->setDrawTarget(0);
     }
     Scene::render(game);
+}
+
+bool OrvathGameScene::runSequence(const MapObject& area) {
+    startSequence(new MapSequence(&area, tileMap));
+    return true;
 }
 
 float OrvathGameScene::directionAngle(int32_t direction) {

@@ -29,6 +29,8 @@ public:
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
+    // Runs the commands of a load area or of the trigger of a cleared map.
+    bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,

@@ -17,6 +17,7 @@
 #include "objects/EffectPool.h"
 #include "player/Party.h"
 #include "player/Player.h"
+#include "sequences/CurrentSequence.h"
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +82,8 @@ void OrvathGameScene::mapUnloading() {
     p.setEntryBytes(player->exitOffset[0], player->exitOffset[1]);
     logMessage("Unloading party\n");
     party().clearMembers();
+    logMessage("Unloading sequence\n");
+    stopSequence();
 }
 
 std::string OrvathGameScene::previousMapName() const {

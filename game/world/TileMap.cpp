@@ -2,6 +2,7 @@
 #include "Environment.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "TileMapLoadListener.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "flow/Progress.h"
@@ -230,6 +231,14 @@ void TileMap::updateLoadFlags() {
         if (a.kind == MapObject::kLoad && a.nameKey) setFlag(a.id, progress().hasFlag(a.nameKey));
 }
 
+void TileMap::runClearedTrigger() {
+    for (const MapObject& a : data.areas)
+        if (a.kind == MapObject::kTrigger && a.flag && a.commandCount && hasFlag(uint8_t(a.flag))) {
+            if (!listener || !listener->runSequence(a)) logMessage("Sequence %i not run: nothing runs sequences here\n", a.id);
+            return;
+        }
+}
+
 void TileMap::checkCleared() {
     if (!clearedLatch) {
         clearedLatch = true;
@@ -241,7 +250,10 @@ void TileMap::checkCleared() {
                 break;
             }
         }
-        if (clearedLatch) setFlag(kClearedFlag, true);
+        if (clearedLatch) {
+            setFlag(kClearedFlag, true);
+            runClearedTrigger();
+        }
     }
     updateLoadFlags();
 }

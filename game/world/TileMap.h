@@ -80,6 +80,8 @@ private:
     void stepCreate();
     void stepNotify();
     void placeObject(MapObject& object);
+    // The map is cleared: the first trigger whose flag is on runs.
+    void runClearedTrigger();
 
     EntityFactory* factory = nullptr;
     int32_t loadPhase = kIdle;

@@ -1,0 +1,3 @@
+#include "PropBlackGate.h"
+
+void PropBlackGate::loadModel() { Prop::loadModel("models/gatebk.iqm", "mats/blackrock.png", 1.0f); }

@@ -1,0 +1,3 @@
+#include "PropBlockLower.h"
+
+bool PropBlockLower::wantsLowered() const { return flagSet(); }

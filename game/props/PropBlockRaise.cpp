@@ -1,0 +1,3 @@
+#include "PropBlockRaise.h"
+
+bool PropBlockRaise::wantsLowered() const { return !flagSet(); }

@@ -1,0 +1,6 @@
+#include "SequenceHooks.h"
+
+SequenceHooks& sequenceHooks() {
+    static SequenceHooks hooks;
+    return hooks;
+}
