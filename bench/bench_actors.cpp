@@ -1,16 +1,23 @@
-// 60 actors fighting on a 64 x 64 map: one frame of their physics, animation, CPU
-// skinning, strikes and effects, and the collision pass, as the game scene runs it.
+// 60 actors fighting on a 64 x 64 map, with the player and four party members following
+// it: one frame of their physics, animation, CPU skinning, strikes and effects, and the
+// collision pass, as the game scene runs it.
 #include "actors/Actor.h"
 #include "actors/ActorBehaviour.h"
 #include "audio/SoundSystem.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "flow/Progress.h"
 #include "objects/EffectPool.h"
+#include "player/Party.h"
+#include "player/Player.h"
 #include "render/Random.h"
 #include "scene/CollisionChecker.h"
+#include "world/MapEntityFactory.h"
+#include "world/MapObject.h"
 #include "world/TileMap.h"
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -58,6 +65,7 @@ struct Battle {
     TileMap map;
     CollisionChecker checker;
     std::vector<std::unique_ptr<Fighter>> fighters;
+    Player player;
 
     Battle() {
         scene.state = Scene::kActive;
@@ -80,10 +88,21 @@ struct Battle {
             scene.add(fighter.get());
             fighters.push_back(std::move(fighter));
         }
+        // The player among them with a party of four townsfolk behind it.
+        scene.add(&map);
+        player.map = &map;
+        player.position = vec3(30.0f, 0.0f, 40.0f);
+        scene.add(&player);
+        for (int32_t c : {26, 27, 29, 30}) progress().setFlag(Party::membershipFlag(c), true);
+        party().setLeader(&player);
+        party().takeMap(&map);
     }
     ~Battle() {
         EffectPool::get().withdrawAll();
+        party().clearMembers();
         for (auto& f : fighters) scene.remove(f.get());
+        scene.remove(&player);
+        scene.remove(&map);
     }
     void frame() {
         scene.update(kDt);
@@ -99,7 +118,7 @@ void BM_ActorsFrame60(benchmark::State& state) {
     // Past the first frames, which load models and fill the effect pools.
     for (int i = 0; i < 120; ++i) battle.frame();
     for (auto _ : state) battle.frame();
-    state.counters["actors"] = kActors;
+    state.counters["actors"] = kActors + 1 + double(party().liveMembers().size());
     int effects = 0;
     for (FXEntity* fx : EffectPool::get().effects) effects += isRunning(fx);
     state.counters["effects"] = effects;
@@ -108,5 +127,83 @@ void BM_ActorsFrame60(benchmark::State& state) {
     state.counters["hit"] = hurt;
 }
 BENCHMARK(BM_ActorsFrame60)->Unit(benchmark::kMillisecond);
+
+constexpr int kMonsters = 40;
+
+// Walks round a wide circle through the monsters' ground and never dies.
+class Wanderer : public ActorBehaviour {
+public:
+    explicit Wanderer(Actor* actor) : ActorBehaviour(actor) {}
+    void update(float dt) override {
+        ActorBehaviour::update(dt);
+        actor->health = 200;
+        angle += dt * 0.2f;
+        steerTarget = vec3(64.0f + std::cos(angle) * 40.0f, 0.0f, 64.0f + std::sin(angle) * 40.0f);
+    }
+
+private:
+    float angle = 0.0f;
+};
+
+// Forty monsters of the map classes, each with its own brain, placed as a map places
+// them, and one player stand-in walking among them.
+struct MonsterField {
+    Scene scene;
+    TileMap map;
+    CollisionChecker checker;
+    std::unique_ptr<Fighter> walker;
+    std::vector<MapEntity*> monsters;
+
+    MonsterField() {
+        scene.state = Scene::kActive;
+        map.data.width = map.data.height = 64;
+        map.data.tiles.assign(64 * 64, MapTile{MapTile::kFlat, 1, 1});
+        map.data.objects.reserve(kMonsters);
+        walker = std::make_unique<Fighter>(Actor::kPlayerSide, 0);
+        walker->position = vec3(104, 0, 64);
+        walker->map = &map;
+        walker->pushBehaviour(new Wanderer(walker.get()), true);
+        scene.add(walker.get());
+        const int32_t classes[] = {50, 51, 52, 53, 54, 55, 62};
+        MapEntityFactory factory;
+        for (int i = 0; i < kMonsters; ++i) {
+            MapObject object;
+            object.classIndex = uint8_t(classes[i % 7] - 2);
+            object.id = uint8_t(i + 1);
+            object.x = int16_t(6 + i % 8 * 7);
+            object.y = int16_t(6 + i / 8 * 11);
+            map.data.objects.push_back(object);
+            MapEntity* m = factory.create(object.classIndex);
+            m->mapObject = &map.data.objects.back();
+            m->mapObject->entity = m;
+            m->position = vec3(float(object.x) * 2.0f, 0.0f, float(object.y) * 2.0f);
+            m->map = &map;
+            scene.add(m);
+            monsters.push_back(m);
+        }
+    }
+    ~MonsterField() {
+        EffectPool::get().withdrawAll();
+        for (MapEntity* m : monsters) m->destroy();
+        scene.remove(walker.get());
+    }
+    void frame() {
+        scene.update(kDt);
+        checker.check(scene);
+    }
+};
+
+void BM_Monsters40(benchmark::State& state) {
+    setMessageBoxesEnabled(false);
+    setBasePath(ORVATH_BIN_DIR);
+    SoundSystem::get().setDisabled(true);
+    MonsterField field;
+    for (int i = 0; i < 120; ++i) field.frame();
+    for (auto _ : state) field.frame();
+    int alive = 0;
+    for (MapEntity* m : field.monsters) alive += isRunning(m);
+    state.counters["monsters"] = alive;
+}
+BENCHMARK(BM_Monsters40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,6 +189,16 @@ bool ModMusicPlayer::startCue(int s, const MusicCue& cue) {
     return true;
 }
 
+void ModMusicPlayer::playFile(const char* path) {
+    MusicModule* module = loadModule(path);
+    if (!module) return;
+    // The whole module from its first order, without a loop.
+    MusicCue cue;
+    cue.name = module->id;
+    cue.moduleId = module->id;
+    playCue(&cue);
+}
+
 bool ModMusicPlayer::playCue(const MusicCue* cue) {
     AudioDeviceLock lock(device);
     if (disabled) {

@@ -106,6 +106,10 @@ uint8_t SoundSystem::playSoundAt(const char* path, const vec3& position, float v
     return playSound(path, at.volume, at.pan, 0);
 }
 
+void SoundSystem::stopAll() {
+    if (opened) Mix_HaltChannel(-1);
+}
+
 void SoundSystem::setDisabled(bool flag) {
     // A mixer that never opened stays off for the run.
     if (!opened) return;

@@ -32,6 +32,8 @@ public:
     uint8_t playSound(const char* path, float volume, float pan, uint8_t flags);
     uint8_t playSoundAt(const char* path, const vec3& position, float volume);
     void setDisabled(bool flag);
+    // Silences every effect playing now.
+    void stopAll();
     // Opens the mixer when it is closed; the first get() does this.
     void open();
     // Stops every sound, frees them and gives the audio device back (at the program's end).

@@ -5,6 +5,9 @@
 namespace {
 Camera* activeCamera = nullptr;
 bool activeAsked = false;
+// The camera made when nobody had set one; held here so that it stays reachable after
+// another camera takes its place.
+Camera* fallbackCamera = nullptr;
 }  // namespace
 
 Camera::Camera() {
@@ -18,8 +21,7 @@ Camera::~Camera() {
 Camera* Camera::active() {
     if (!activeAsked) {
         activeAsked = true;
-        // Owned by nobody: it lives for the run unless a caller deletes it.
-        if (!activeCamera) new Camera();
+        if (!activeCamera) fallbackCamera = new Camera();
     }
     return activeCamera;
 }

@@ -1,5 +1,6 @@
 #include "Actor.h"
 #include "ActorBehaviour.h"
+#include "behaviours/FacingBehaviour.h"
 #include "EngagedList.h"
 #include "flow/Progress.h"
 #include "render/Transform.h"
@@ -50,6 +51,7 @@ void Actor::start() {
         for (uint8_t i = 0; i < count; ++i)
             if (commands[i].code == MapCommand::kDead && map->hasFlag(commands[i].argument)) die();
     }
+    if (mapObject->facing) pushBehaviour(new FacingBehaviour(this), true);
     if (alive()) {
         restartAnim(kIdle);
         setCollider(Collider::kMovable, vec3(0.0f), vec3(0.0f));
@@ -120,16 +122,19 @@ void Actor::onFellOut() {
     if (pauseOnFall) vanish();
 }
 
+void Actor::setTexture(const char* texture, const char* shader) { material.set(texture, shader); }
+
 bool Actor::loadModelFile(const char* file, const char* animationFile, float scale, const char* texture,
                           const char* shader) {
     modelFile = file;
-    material.set(texture, shader);
+    setTexture(texture, shader);
     return model.load(file, animationFile, scale);
 }
 
 void Actor::setWeapon(uint32_t type) {
     if (!alive()) return;
-    if (type == uint32_t(weapon ? weapon->classId : 0)) return;
+    // Both must agree: a hand restored from a save, or an item with no model, has no model.
+    if (type == weaponType && type == uint32_t(weapon ? weapon->classId : 0)) return;
     MapEntity* item = nullptr;
     if (type != 0) {
         MapEntityFactory factory;

@@ -63,6 +63,8 @@ public:
     // with the shader is given on the first draw.
     bool loadModelFile(const char* file, const char* animationFile, float scale, const char* texture,
                        const char* shader = "shaders/actor.dsh");
+    // Another texture for the model from the next draw on.
+    void setTexture(const char* texture, const char* shader = "shaders/actor.dsh");
     // Carries `item` (owned from now on) as the weapon of class `type`; null empties the hand.
     void carry(MapEntity* item, uint32_t type);
 
@@ -74,6 +76,8 @@ public:
 
     uint8_t playSound(uint8_t slot);
     void setSound(uint8_t slot, const char* soundName, uint8_t variants, float gain);
+    // Footsteps every `spacing` (compared with the squared distance walked), at `gain`.
+    void setFootsteps(float spacing, float gain, const char* sound, uint8_t variants);
     void setHealth(uint8_t base, bool scaleForDifficulty);
     void playAnim(uint8_t index, float lock, float speed);
     void blendAnim(uint8_t index, float blendTime, float lock, float speed);

@@ -26,6 +26,12 @@ void Actor::setSound(uint8_t slot, const char* soundName, uint8_t variants, floa
 
 void Actor::loadStepSounds() { stepSounds.fill("sfx/step%d.wav", 4); }
 
+void Actor::setFootsteps(float spacing, float gain, const char* sound, uint8_t variants) {
+    stepDistance = spacing;
+    stepGain = gain;
+    stepSounds.fill(sound, variants);
+}
+
 void Actor::stepFootsteps() {
     if (stepDistance <= 0.0f || glm::dot(moveVelocity, moveVelocity) < 0.2f) return;
     float dx = position.x - lastStepPoint.x, dz = position.z - lastStepPoint.z;

@@ -71,7 +71,8 @@ void FollowBehaviour::fight(Actor* target, Actor* ahead, float dt) {
             actor->strike();
             strikeTimer = random.range(0.5f, 1.0f);
         }
-        if (actor->inReach(ahead, kLeash, 0.0f)) return;
+        // By distance alone: a reach cone would drop the fight whenever the leader is behind.
+        if (glm::distance(actor->position, ahead->position) < kLeash) return;
     }
     actor->setTarget(nullptr);
 }

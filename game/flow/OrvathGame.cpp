@@ -9,6 +9,16 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "render/Textbox.h"
+#include "core/NameHash.h"
+#include "screens/ScreenCredits.h"
+#include "screens/ScreenDemoCredits.h"
+#include "screens/ScreenDied.h"
+#include "screens/ScreenIntro.h"
+#include "screens/ScreenLoadGame.h"
+#include "screens/ScreenStartup.h"
+#include "screens/ScreenTitle.h"
+#include "screens/ScreenWon.h"
+#include "world/MapPaths.h"
 #include "world/MapPreloader.h"
 #include "world/OrvathGameScene.h"
 #include <algorithm>
@@ -19,6 +29,10 @@ constexpr const char* kMusicFile = "data/music.xml";
 constexpr const char* kChiptuneFile = "data/music8.xml";
 constexpr const char* kAboutPage = "data/about.html";
 constexpr const char* kDefaultFont = "fonts/body2";
+constexpr const char* kTownMap = "maps/town.tmx";
+// Where a new game begins, and what the title shows while the town is not there.
+constexpr const char* kHomeMap = "maps/home.tmx";
+constexpr int kPreloadFlags = 3;
 constexpr uint8_t kDefaultTextSize = 18;
 enum SoundSetting : uint8_t { kSoundOn = 0, kMusicOff = 1, kAllOff = 2, kChiptune = 3 };
 
@@ -77,11 +91,9 @@ void OrvathGame::setFullscreen(bool on) {
     saveSettings();
 }
 
-void OrvathGame::showScreen() { setScene(new Scene()); }
-
 void OrvathGame::startup() {
     trace("------\nSTARTUP\n------\n");
-    showScreen();
+    setScene(new ScreenStartup());
 }
 
 void OrvathGame::showTitle() {
@@ -90,7 +102,7 @@ void OrvathGame::showTitle() {
         MusicPlayer::get().stopAll();
         gameRunning = false;
     }
-    showScreen();
+    setScene(new ScreenTitle());
     graphics.setModeValue(1);
 }
 
@@ -128,15 +140,21 @@ void OrvathGame::loadGame(const char* path) {
 void OrvathGame::startGame() {
     trace("------\nSTART GAME\n------\n");
     gameRunning = true;
-    if (MapPreloader* preloader = currentPreloader()) preloader->finish();
+    if (preloader) preloader->finish();
     graphics.setModeValue(0);
     applySettings();
     settings()[kSettingsLastSlot] = saveSlot();
     saveSettings();
     if (slotFinished) progress().setFlag("haswon", true);
     MusicPlayer::get().stopAll();
-    // The load and intro screens lead here once they exist.
-    setScene(new OrvathGameScene(std::move(firstMap)));
+    // The title's backdrop has done its work once play begins.
+    preloader.reset();
+    if (!firstMap.empty())
+        setScene(new OrvathGameScene(std::move(firstMap)));
+    else if (!progress().isFresh() || isGameMode(1))
+        setScene(new ScreenLoadGame());
+    else
+        setScene(new ScreenIntro());
     firstMap.clear();
     playTimeMs = progress().playSeconds * 1000;
 }
@@ -145,18 +163,32 @@ void OrvathGame::died() {
     trace("------\nDIED\n------\n");
     progress().setPlaySeconds(playTimeMs / 1000);
     MusicPlayer::get().stopAll();
-    // The death screen's way back, until that screen exists.
-    continueGame();
+    setScene(new ScreenDied());
 }
 
 void OrvathGame::won() {
     trace("------\nWON\n------\n");
-    showCredits();
+    setScene(new ScreenWon());
 }
 
-void OrvathGame::showCredits() { showScreen(); }
+void OrvathGame::showCredits() { setScene(new ScreenCredits()); }
 
-void OrvathGame::showDemoCredits() { showScreen(); }
+void OrvathGame::showDemoCredits() { setScene(new ScreenDemoCredits()); }
+
+void OrvathGame::preloadStartMap() {
+    reloadCurrentSlot();
+    uint16_t key = progress().savePointMap;
+    if (key == 0 || mapPathByHash(key).empty()) key = nameHash(fileStem(kTownMap, false).c_str());
+    if (mapPathByHash(key).empty()) key = nameHash(fileStem(kHomeMap, false).c_str());
+    preloadMap(key);
+}
+
+void OrvathGame::preloadMap(uint16_t mapKey) {
+    if (preloader && preloadedKey == mapKey) return;
+    preloader.reset();
+    preloader = std::make_unique<MapPreloader>(mapKey, kPreloadFlags);
+    preloadedKey = mapKey;
+}
 
 void OrvathGame::openStorePage() {
     std::string url = fileUrl(fullPath(kAboutPage));

@@ -3,8 +3,10 @@
 #include "SlotSummary.h"
 #include "core/Game.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class MapPreloader;
 class Scene;
 
 // The game's application object: settings, play time and the way between the screens.
@@ -34,6 +36,11 @@ public:
     // There is no store: the page about the game that ships beside it.
     void openStorePage();
 
+    // Reloads the current slot and starts loading its save-point map, or the town, in the
+    // background, for the title to show and the game to start on.
+    void preloadStartMap();
+    void preloadMap(uint16_t mapKey);
+
     void applySettings();
     void scanSaveSlots();
     const SlotSummary& slotSummary(uint8_t slot) const;
@@ -56,8 +63,6 @@ public:
 
 private:
     OrvathGame();
-    // Screens that are not built yet: an empty scene keeps the window alive meanwhile.
-    void showScreen();
 
     bool slotUsed = false;
     bool slotFinished = false;
@@ -68,4 +73,6 @@ private:
     bool paused = false;
     // The map the next game starts on instead of the saved one; empty for the saved one.
     std::string firstMap;
+    std::unique_ptr<MapPreloader> preloader;
+    uint16_t preloadedKey = 0;
 };

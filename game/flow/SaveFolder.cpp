@@ -8,6 +8,13 @@
 namespace {
 constexpr const char* kOrganisation = "Tarnwick";
 constexpr const char* kApplication = "Orvath";
+// Put beside the program by the install: an installed copy is shared and never written,
+// even by root, whom a read-only folder does not stop.
+constexpr const char* kInstalledMarker = "installed";
+
+bool installedCopy(const std::string& base) {
+    return access(joinPath(base, kInstalledMarker).c_str(), F_OK) == 0;
+}
 
 bool folderWritable(const std::string& folder) {
     return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -38,10 +45,11 @@ void setSaveFolder(const std::string& folder) { chosenFolder() = folder; }
 std::string saveFolder() {
     if (!chosenFolder().empty()) return chosenFolder();
     std::string base = basePath();
-    if (folderWritable(base)) return base;
+    bool installed = installedCopy(base);
+    if (!installed && folderWritable(base)) return base;
     std::string folder = playerFolder();
     if (folder.empty()) return base;
-    reportMove(base, folder);
+    if (!installed) reportMove(base, folder);
     return folder;
 }
 

@@ -1,6 +1,21 @@
 #include "MapEntityFactory.h"
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "monsters/ActorBird.h"
+#include "monsters/ActorBlob.h"
+#include "monsters/ActorChook2.h"
+#include "monsters/ActorChookBomb.h"
+#include "monsters/ActorChookBoss.h"
+#include "monsters/ActorFireWizard.h"
+#include "monsters/ActorMinion.h"
+#include "monsters/ActorOgre.h"
+#include "monsters/ActorRovazazidavov.h"
+#include "npcs/NPCLocksmith.h"
+#include "npcs/NPCOracle.h"
+#include "npcs/NPCTemptress.h"
+#include "npcs/NPCTimsmith.h"
+#include "npcs/NPCTownee.h"
+#include "npcs/NPCWoodsmith.h"
 #include "props/ModelProp.h"
 #include "props/PropBed.h"
 #include "props/PropBench.h"
@@ -57,9 +72,9 @@ const ClassEntry kClasses[MapClasses::kCount] = {
     {"PropObelisk", make<PropObelisk>},           {"PropGrass", make<PropGrass>},         // 20, 21
     {"PropSaveSwitch", make<PropSaveSwitch>},        {"", nullptr},                  // 22, 23
     {"", nullptr},                      {"PropBlackGate", make<PropBlackGate>},     // 24, 25
-    {"NPCTownee", nullptr},             {"NPCOracle", nullptr},         // 26, 27
-    {"NPCTimsmith", nullptr},           {"NPCWoodsmith", nullptr},      // 28, 29
-    {"NPCLocksmith", nullptr},          {"NPCTemptress", nullptr},      // 30, 31
+    {"NPCTownee", make<NPCTownee>},             {"NPCOracle", make<NPCOracle>},         // 26, 27
+    {"NPCTimsmith", make<NPCTimsmith>},           {"NPCWoodsmith", make<NPCWoodsmith>},      // 28, 29
+    {"NPCLocksmith", make<NPCLocksmith>},          {"NPCTemptress", make<NPCTemptress>},      // 30, 31
     {"", nullptr},                      {"", nullptr},                  // 32, 33
     {"", nullptr},                      {"", nullptr},                  // 34, 35
     {"", nullptr},                      {"PickupDragonCoin", nullptr},  // 36, 37
@@ -69,13 +84,13 @@ const ClassEntry kClasses[MapClasses::kCount] = {
     {"PickupAxe", nullptr},             {"PickupSwordFire", nullptr},   // 44, 45
     {"PickupSwordElectric", nullptr},   {"PickupSwordIce", nullptr},    // 46, 47
     {"PickupDress", nullptr},           {"PickupSwordVelmire", nullptr},  // 48, 49
-    {"ActorChook", nullptr},            {"ActorChook2", nullptr},       // 50, 51
-    {"ActorChookBoss", nullptr},        {"ActorOgre", nullptr},         // 52, 53
-    {"ActorMinion", nullptr},           {"ActorFireWizard", nullptr},   // 54, 55
-    {"ActorRovazazidavov", nullptr},    {"ActorChookBomb", nullptr},    // 56, 57
-    {"PropLavaBall", make<PropLavaBall>},          {"PropRoof", make<PropRoof>},          // 58, 59
-    {"PropEnemyTree", make<PropEnemyTree>},         {"ActorBird", nullptr},         // 60, 61
-    {"ActorBlob", nullptr},             {"ModelProp", make<ModelProp>},         // 62, 63
+    {"ActorChook", make<ActorChook>}, {"ActorChook2", make<ActorChook2>},  // 50, 51
+    {"ActorChookBoss", make<ActorChookBoss>}, {"ActorOgre", make<ActorOgre>},  // 52, 53
+    {"ActorMinion", make<ActorMinion>}, {"ActorFireWizard", make<ActorFireWizard>},  // 54, 55
+    {"ActorRovazazidavov", make<ActorRovazazidavov>}, {"ActorChookBomb", make<ActorChookBomb>},  // 56, 57
+    {"PropLavaBall", make<PropLavaBall>}, {"PropRoof", make<PropRoof>},  // 58, 59
+    {"PropEnemyTree", make<PropEnemyTree>}, {"ActorBird", make<ActorBird>},  // 60, 61
+    {"ActorBlob", make<ActorBlob>}, {"ModelProp", make<ModelProp>},  // 62, 63
 };
 }  // namespace
 

@@ -81,6 +81,7 @@ void OrvathGameScene::start() {
     respawning = continueAtSavePoint;
     givePlayerInventory();
     tileMap->requestLoad(startMapPath().c_str(), 0, this);
+    setUpPause();
     gameService().syncAchievements();
 }
 
@@ -113,7 +114,9 @@ void OrvathGameScene::update(float dt) {
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
     cullToView();
-    Scene::update(dt);
+    if (!paused) Scene::update(dt);
+    if (state != kActive) return;
+    updatePause(dt);
     if (state != kActive) return;
     tickSequence();
     rig.update(dt, followPoint());

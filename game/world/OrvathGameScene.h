@@ -7,6 +7,9 @@
 #include "flow/ReportSource.h"
 #include "render/Camera.h"
 #include "scene/CollisionChecker.h"
+#include "ui/UIDoneHandler.h"
+#include "ui/UIPause.h"
+#include "ui/UIStack.h"
 #include <string>
 
 class MapEntity;
@@ -16,7 +19,7 @@ struct MapObject;
 
 // The scene the game is played in: the current map with its entities, the camera that
 // follows the player, collisions, music and the wipes between maps.
-class OrvathGameScene : public Scene, public TileMapLoadListener, public ReportSource {
+class OrvathGameScene : public Scene, public TileMapLoadListener, public ReportSource, public UIDoneHandler {
 public:
     // firstMap, when given, is loaded instead of the map the progress record names.
     explicit OrvathGameScene(std::string firstMap = {});
@@ -32,6 +35,9 @@ public:
     // Runs the commands of a load area or of the trigger of a cleared map.
     bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
+    // The pause menu has closed: play goes on.
+    void done() override;
+    bool isPaused() const { return paused; }
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
@@ -48,6 +54,10 @@ public:
     static float directionAngle(int32_t direction);
 
 private:
+    // OrvathGameScenePause.cpp
+    void setUpPause();
+    void updatePause(float dt);
+
     std::string startMapPath() const;
     void cullToView();
     void followMapChange(float dt);
@@ -75,4 +85,7 @@ private:
     float transitionElapsed = 0.0f;
     float wipeAngle = 0.0f;
     float fadeInClock = 0.0f;
+    UIStack menuStack;
+    UIPause pauseMenu;
+    bool paused = false;
 };

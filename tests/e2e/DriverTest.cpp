@@ -1,3 +1,4 @@
+#include "support/GameRun.h"
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
 #include <SDL_image.h>
@@ -7,29 +8,6 @@
 #include <sys/stat.h>
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// A folder of its own for the saves and settings of one run.
-std::string saveDir(const std::string& name) {
-    std::string dir = tempPath(name);
-    mkdir(dir.c_str(), 0755);
-    return dir;
-}
-
-// Runs the game to its end; the exit status, or -1 when it did not end in time.
-int runGame(const std::vector<std::string>& args, std::string* log = nullptr) {
-    OrvathProcess game;
-    if (!game.start(args)) return -1;
-    int status = game.wait(120);
-    if (log) *log = game.log();
-    return status;
-}
-
 uint32_t bigEndian(const std::string& bytes, size_t at) {
     uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);

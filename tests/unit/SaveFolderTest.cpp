@@ -27,6 +27,37 @@ private:
     bool wasRoot;
     bool switched = false;
 };
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Points the player's data folder ($XDG_DATA_HOME) at a scratch folder for one test.
+class PlayerDataHome {
+public:
+    PlayerDataHome() {
+        const char* old = getenv("XDG_DATA_HOME");
+        hadOld = old != nullptr;
+        if (hadOld) oldValue = old;
+        setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    }
+    ~PlayerDataHome() {
+        if (hadOld)
+            setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+    std::string saveFolder() const { return home.path + "/Tarnwick/Orvath/"; }
+
+    ScratchFolder home;
+
+private:
+    bool hadOld = false;
+    std::string oldValue;
+};
 }  // namespace
 
 TEST(SaveFolder, WritableGameFolderHoldsTheSaves) {
@@ -36,18 +67,16 @@ TEST(SaveFolder, WritableGameFolderHoldsTheSaves) {
 }
 
 TEST(SaveFolder, ReadOnlyGameFolderSavesInThePlayersFolder) {
-    ScratchFolder game, home;
+    ScratchFolder game;
+    PlayerDataHome player;
     game.write("shipped.sav", "x");
-    const char* oldHome = getenv("XDG_DATA_HOME");
-    std::string restoreHome = oldHome ? oldHome : "";
-    setenv("XDG_DATA_HOME", home.path.c_str(), 1);
     if (geteuid() == 0) {
-        ASSERT_EQ(0, chown(home.path.c_str(), kNobody, kNobody));
+        ASSERT_EQ(0, chown(player.home.path.c_str(), kNobody, kNobody));
     }
     fs::permissions(game.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     setBasePath(game.path);
-    std::string expected = home.path + "/Tarnwick/Orvath/";
+    std::string expected = player.saveFolder();
     {
         OrdinaryUser user;
         if (!user.ready()) GTEST_SKIP() << "cannot drop root rights here";
@@ -73,8 +102,24 @@ TEST(SaveFolder, ReadOnlyGameFolderSavesInThePlayersFolder) {
         std::vector<std::string> files = extraSaveFiles();
         EXPECT_EQ((std::vector<std::string>{game.file("shipped.sav"), expected + "mine.sav"}), files);
     }
-    if (oldHome)
-        setenv("XDG_DATA_HOME", restoreHome.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+}
+
+// Root may write anywhere, so an installed copy is known by the file the install puts
+// beside the program, not by its folder's permissions.
+TEST(SaveFolder, InstalledCopySavesInThePlayersFolderEvenWhenItsFolderIsWritable) {
+    ScratchFolder game;
+    PlayerDataHome player;
+    game.write("installed", "");
+    setBasePath(game.path);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(player.saveFolder(), saveFolder());
+    EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("read-only"));
+
+    setSaveSlot(0);
+    progress().setCurrentMap("town");
+    saveGame();
+    loadSettings();
+    EXPECT_TRUE(fs::exists(player.saveFolder() + "Save_1.sav"));
+    EXPECT_TRUE(fs::exists(player.saveFolder() + "settings.dat"));
+    EXPECT_EQ((std::vector<std::string>{"installed"}), filesIn(game.path));
 }

@@ -146,6 +146,31 @@ void Canvas::outline(Colour c) {
         }
 }
 
+Canvas Canvas::scaledTo(int width, int height) const {
+    Canvas out(width, height);
+    const float sx = float(w) / width, sy = float(h) / height;
+    for (int ty = 0; ty < height; ++ty)
+        for (int tx = 0; tx < width; ++tx) {
+            const float x0 = tx * sx, x1 = x0 + sx, y0 = ty * sy, y1 = y0 + sy;
+            float r = 0, g = 0, b = 0, alpha = 0;
+            for (int y = int(y0); y < std::min(h, int(std::ceil(y1))); ++y) {
+                const float cy = std::min(y1, y + 1.0f) - std::max(y0, float(y));
+                for (int x = int(x0); x < std::min(w, int(std::ceil(x1))); ++x) {
+                    const Colour c = pixel(x, y);
+                    const float weight = cy * (std::min(x1, x + 1.0f) - std::max(x0, float(x))) * c.a;
+                    r += c.r * weight;
+                    g += c.g * weight;
+                    b += c.b * weight;
+                    alpha += weight;
+                }
+            }
+            if (alpha <= 0.0f) continue;
+            auto channel = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+            out.set(tx, ty, {channel(r / alpha), channel(g / alpha), channel(b / alpha), channel(alpha / (sx * sy))});
+        }
+    return out;
+}
+
 bool Canvas::savePng(const std::string& path) const {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ignored;

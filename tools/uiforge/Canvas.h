@@ -43,6 +43,10 @@ public:
     // Pixels of a nearest-neighbour enlargement of `src` by `factor`, at (x, y).
     void drawScaled(const Canvas& src, int x, int y, int factor);
 
+    // The picture resampled to a new size; each new pixel averages the area of the old
+    // ones it covers, weighted by their alpha, so reductions stay smooth.
+    Canvas scaledTo(int width, int height) const;
+
     bool savePng(const std::string& path) const;
 
 private:

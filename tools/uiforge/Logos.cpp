@@ -1,6 +1,7 @@
 #include "Lettering.h"
 #include "Pictures.h"
 #include "UiPalette.h"
+#include <algorithm>
 #include <cmath>
 
 namespace pictures {
@@ -39,24 +40,46 @@ void ribbon(Canvas& c, int x, int y, int w, int h, Colour colour) {
     c.fillRect(x, y + 1, w, 1, colour.shade(0.3f));
 }
 
+// The glowing sword in the anvil, drawn with the glow's centre at (dx + 79, dy + 50).
+void emblem(Canvas& c, int dx, int dy) {
+    glow(c, float(dx + 79), float(dy + 50), 46, ui::kOrange);
+    // A sword driven into the anvil's face, point down.
+    const float x = float(dx), y = float(dy);
+    c.fillPolygon({x + 76, y + 8, x + 82, y + 8, x + 82, y + 62, x + 79, y + 68, x + 76, y + 62}, ui::kSteel);
+    c.fillRect(dx + 79, dy + 10, 1, 52, ui::kWhite);
+    c.fillRect(dx + 66, dy + 4, 26, 4, ui::kGold);
+    c.fillRect(dx + 77, dy - 6, 4, 10, ui::kWood);
+    anvil(c, x + 79, y + 56, 1.4f);
+    c.outline(ui::kInk);
+}
+
 } // namespace
 
 Canvas gameLogo(const Fonts& fonts) {
     Canvas c(158, 142);
-    glow(c, 79, 50, 46, ui::kOrange);
-    // A sword driven into the anvil's face, point down.
-    c.fillPolygon({76, 8, 82, 8, 82, 62, 79, 68, 76, 62}, ui::kSteel);
-    c.fillRect(79, 10, 1, 52, ui::kWhite);
-    c.fillRect(66, 4, 26, 4, ui::kGold);
-    c.fillRect(77, -6, 4, 10, ui::kWood);
-    anvil(c, 79, 56, 1.4f);
-    c.outline(ui::kInk);
+    emblem(c, 0, 0);
     ribbon(c, 20, 96, 118, 26, ui::kRed);
     Canvas title = lettering(fonts.display, 24, false, "ORVATH", ui::kCream, ui::kInk);
     drawCentred(c, title, 79, 94);
     Canvas sub = lettering(fonts.heading, 12, false, "of Velmire", ui::kGold, ui::kInk);
     drawCentred(c, sub, 79, 124);
     return doubled(c);
+}
+
+Canvas gameIcon(const Fonts& fonts, int size) {
+    // Below this the ribbon's lettering is a smear: the emblem alone reads better.
+    constexpr int kLetteringLegible = 64;
+    if (size >= kLetteringLegible) {
+        Canvas logo = gameLogo(fonts);
+        const int side = std::max(logo.width(), logo.height());
+        Canvas square(side, side);
+        square.draw(logo, (side - logo.width()) / 2, (side - logo.height()) / 2);
+        return square.scaledTo(size, size);
+    }
+    // The glow is 92 across; the sword's grip sticks out 10 above it.
+    Canvas square(104, 104);
+    emblem(square, -27, 7);
+    return square.scaledTo(size, size);
 }
 
 Canvas engineLogo(const Fonts& fonts) {

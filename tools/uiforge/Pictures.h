@@ -21,8 +21,12 @@ struct Fonts {
     std::string label;   // small crisp labels (a bitmap font)
 };
 Canvas gameLogo(const Fonts& fonts);
+// The desktop icon, `size` pixels square, made from the game logo.
+Canvas gameIcon(const Fonts& fonts, int size);
 Canvas engineLogo(const Fonts& fonts);
 Canvas studioLogo(const Fonts& fonts);
 Canvas titleLogo(const Fonts& fonts);
 Canvas controls(const Fonts& fonts);
+// 600 x 720: the night over Velmire behind the opening crawl.
+Canvas introBackground();
 } // namespace pictures

@@ -1,0 +1,20 @@
+#pragma once
+#include "Screen.h"
+#include "ui/UIScrollingText.h"
+#include <string>
+
+// The credits rise up the screen; near their end any action returns to the title.
+class ScreenCredits : public Screen {
+public:
+    static constexpr const char* kCreditsFile = "data/credits.txt";
+    // Left to scroll when an action may end the screen.
+    static constexpr float kEndingLeft = 100.0f;
+
+    void start() override;
+    void update(float dt) override;
+    void stop() override;
+    virtual std::string creditsText();
+    virtual void creditsDone();
+
+    UIScrollingText text;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "Screen.h"
+#include "flow/ReportSource.h"
+#include "render/Sprite.h"
+#include "ui/UIStack.h"
+#include "ui/UITitleMenu.h"
+
+// The title: the menu over the first map, which the camera circles slowly.
+class ScreenTitle : public Screen, public ReportSource {
+public:
+    static constexpr const char* kVersion = "1.5.0.v075";
+
+    void start() override;
+    void update(float dt) override;
+    void render(Game& game) override;
+    // The menu on top: "menu TITLE" and "options LABEL | LABEL ...".
+    void reportState(StateReport& report) const override;
+
+    // Where the circling camera stands t seconds after the start over a map of w x h
+    // cells around centre.
+    static vec3 orbitPoint(vec3 centre, float w, float h, float t);
+
+    Sprite logo;
+    UIStack menus;
+    UITitleMenu menu;
+
+private:
+    Scene* backdrop() const;
+};

@@ -1,0 +1,15 @@
+#include "UIContainer.h"
+#include "UIStack.h"
+
+UIContainer::UIContainer() { layer = kLayer; }
+
+UIStack* UIContainer::stack() const { return dynamic_cast<UIStack*>(container); }
+
+void UIContainer::push(UIContainer& menu) {
+    if (UIStack* s = stack()) s->add(&menu);
+}
+
+void UIContainer::close() {
+    UIStack* s = stack();
+    if (s && s->top() == this) s->pop();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "scene/Entity.h"
+
+// A full-screen panel opened over a menu; it takes the menu's input until it closes.
+class UIOverlay : public Entity {
+public:
+    UIOverlay() { layer = 100; }
+    bool isOpen() const { return open; }
+
+protected:
+    bool open = true;
+};

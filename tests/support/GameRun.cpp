@@ -1,0 +1,45 @@
+#include "GameRun.h"
+#include "OrvathProcess.h"
+#include "TempFiles.h"
+#include <SDL_image.h>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string saveDir(const std::string& name) {
+    std::string dir = tempPath(name);
+    mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+int runGame(const std::vector<std::string>& args, std::string* log) {
+    OrvathProcess game;
+    if (!game.start(args)) return -1;
+    int status = game.wait(240);
+    if (log) *log = game.log();
+    return status;
+}
+
+bool Picture::load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return false;
+    width = converted->w;
+    height = converted->h;
+    rgba.resize(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[size_t(y) * size_t(width) * 4], static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch,
+                    size_t(width) * 4);
+    SDL_FreeSurface(converted);
+    return true;
+}

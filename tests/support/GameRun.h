@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Whole runs of the real game binary and what they leave behind.
+
+std::string readFile(const std::string& path);
+// A folder of its own for the saves and settings of one run.
+std::string saveDir(const std::string& name);
+// Runs the game to its end; the exit status, or -1 when it did not end in time.
+int runGame(const std::vector<std::string>& args, std::string* log = nullptr);
+
+// A screenshot read back as RGBA rows.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    bool load(const std::string& path);
+    const uint8_t* at(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
+};
