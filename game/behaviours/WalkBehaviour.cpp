@@ -4,7 +4,7 @@
 #include "world/MapObject.h"
 #include "world/TileMap.h"
 
-WalkBehaviour::WalkBehaviour(Actor* actor, MapObject* object) : ActorBehaviour(actor), object(object) {}
+WalkBehaviour::WalkBehaviour(Actor* actor, const MapObject* object) : ActorBehaviour(actor), object(object) {}
 
 void WalkBehaviour::start() {
     ActorBehaviour::start();

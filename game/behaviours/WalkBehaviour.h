@@ -8,9 +8,9 @@ class WalkBehaviour : public ActorBehaviour {
 public:
     static constexpr float kArrived = 1.8f;
 
-    WalkBehaviour(Actor* actor, MapObject* object);
+    WalkBehaviour(Actor* actor, const MapObject* object);
     void start() override;
     uint8_t continueMode(float dt) override;
 
-    MapObject* object;
+    const MapObject* object;
 };

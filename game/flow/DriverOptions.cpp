@@ -4,7 +4,7 @@
 
 const char* const DriverOptions::kUsage =
     "usage: orvath [--map NAME] [--difficulty 0|1|2] [--slot 1|2|3] [--save-dir DIR] [--replay FILE] "
-    "[--record FILE] [--fast] [--frames N] [--shot FRAME:FILE]... [--report FILE]";
+    "[--walk FILE] [--record FILE] [--fast] [--frames N] [--shot FRAME:FILE]... [--report FILE]";
 
 namespace {
 constexpr uint32_t kMaxCount = 100000000;
@@ -54,7 +54,7 @@ bool DriverOptions::parse(int argc, const char* const* argv, std::string& error)
             continue;
         }
         static const char* const kWithValue[] = {"--map", "--difficulty", "--slot", "--save-dir", "--replay",
-                                                 "--record", "--frames", "--shot", "--report"};
+                                                 "--walk", "--record", "--frames", "--shot", "--report"};
         bool known = false;
         for (const char* name : kWithValue) known = known || option == name;
         if (!known) {
@@ -83,6 +83,7 @@ bool DriverOptions::parse(int argc, const char* const* argv, std::string& error)
         } else {
             std::string& path = option == "--save-dir" ? saveDir
                                 : option == "--replay" ? replay
+                                : option == "--walk"   ? walk
                                 : option == "--record" ? record
                                                        : report;
             path = value;

@@ -22,6 +22,7 @@ struct DriverOptions {
     uint8_t slot = 1;
     std::string saveDir;
     std::string replay;
+    std::string walk;
     std::string record;
     bool fast = false;
     uint32_t frames = 0;

@@ -14,13 +14,14 @@ std::string spaceless(const char* name) {
     return out;
 }
 
-bool readFrames(const std::string& word, uint32_t& frames) {
+}  // namespace
+
+bool ReplayScript::readFrames(const std::string& word, uint32_t& frames) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), digit)) return false;
     frames = uint32_t(std::stoul(word));
     return frames > 0 && frames <= kMaxStepFrames;
 }
-}  // namespace
 
 uint16_t ReplayScript::scancodeOf(const std::string& name) {
     std::string wanted = spaceless(name.c_str());

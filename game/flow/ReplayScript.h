@@ -26,6 +26,8 @@ public:
     // The scancode for a name as written in a replay; 0 for an unknown name.
     static uint16_t scancodeOf(const std::string& name);
     static std::string nameOf(uint16_t scancode);
+    // A frame count: digits only, from 1 to 100000000.
+    static bool readFrames(const std::string& word, uint32_t& frames);
 
     std::vector<Step> steps;
 

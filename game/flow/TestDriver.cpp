@@ -67,16 +67,27 @@ bool TestDriver::prepare() {
             saveSettings();
         }
     }
+    if (!options.replay.empty() && !options.walk.empty()) {
+        fprintf(stderr, "orvath: --replay and --walk do not go together\n");
+        return false;
+    }
+    std::string text, error;
     if (!options.replay.empty()) {
-        std::ifstream file(options.replay, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error = file ? "" : "cannot be read";
-        if (error.empty()) replay.parse(text.str(), error);
-        if (!error.empty()) {
+        if (!readScript("--replay", options.replay, text)) return false;
+        if (!replay.parse(text, error)) {
             fprintf(stderr, "orvath: --replay %s: %s\n", options.replay.c_str(), error.c_str());
             return false;
         }
+        replaying = true;
+    }
+    if (!options.walk.empty()) {
+        WalkScript script;
+        if (!readScript("--walk", options.walk, text)) return false;
+        if (!script.parse(text, error)) {
+            fprintf(stderr, "orvath: --walk %s: %s\n", options.walk.c_str(), error.c_str());
+            return false;
+        }
+        walker = std::make_unique<WalkRunner>(std::move(script));
         replaying = true;
     }
     if (!options.map.empty() && !fileExists(fullPath(mapPath(options.map.c_str())))) {
@@ -98,7 +109,9 @@ void TestDriver::start(OrvathGame& orvath) {
     if (replaying) SDL_SetEventFilter(filterEvent, this);
     if (!options.record.empty()) SDL_AddEventWatch(watchEvent, this);
     if (!options.shots.empty()) game->graphics.presentHook = [this] { takeShots(); };
-    if (options.map.empty())
+    if (walker && options.map.empty())
+        game->startNewGame(options.difficulty, false);
+    else if (options.map.empty())
         game->startup();
     else
         game->startNewGameOn(mapPath(options.map.c_str()), options.difficulty);
@@ -107,14 +120,26 @@ void TestDriver::start(OrvathGame& orvath) {
 bool TestDriver::beforeFrame() {
     if (options.frames && frameCount >= options.frames) return false;
     if (!replaying) return true;
+    if (walker) {
+        std::vector<uint16_t> keys;
+        if (!walker->keysFor(game->currentScene, keys)) return false;
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        holdKeys(keys);
+        return true;
+    }
     const std::vector<uint16_t>* keys = replay.keysAt(frameCount);
     if (!keys) return false;
-    for (uint16_t key : replayHeld)
-        if (!std::binary_search(keys->begin(), keys->end(), key)) pushKey(key, false);
-    for (uint16_t key : *keys)
-        if (!std::binary_search(replayHeld.begin(), replayHeld.end(), key)) pushKey(key, true);
-    replayHeld = *keys;
+    holdKeys(*keys);
     return true;
+}
+
+void TestDriver::holdKeys(const std::vector<uint16_t>& keys) {
+    for (uint16_t key : replayHeld)
+        if (!std::binary_search(keys.begin(), keys.end(), key)) pushKey(key, false);
+    for (uint16_t key : keys)
+        if (!std::binary_search(replayHeld.begin(), replayHeld.end(), key)) pushKey(key, true);
+    replayHeld = keys;
 }
 
 void TestDriver::afterFrame() {
@@ -131,10 +156,30 @@ int TestDriver::finish() {
     int status = 0;
     if (!options.record.empty() && !writeFile(options.record, recording.text())) status = 1;
     if (!options.report.empty() && !writeFile(options.report, reportText())) status = 1;
+    if (walker && walker->failed()) {
+        fprintf(stderr, "orvath: --walk %s: %s\n", options.walk.c_str(), walker->failureText().c_str());
+        status = 1;
+    } else if (walker && !walker->finished()) {
+        fprintf(stderr, "orvath: --walk %s: stopped after %llu frames at %s\n", options.walk.c_str(),
+                (unsigned long long)frameCount, walker->currentStepText().c_str());
+        status = 1;
+    }
     for (const DriverOptions::Shot& shot : options.shots)
         fprintf(stderr, "orvath: no picture for --shot %u:%s: the run ended after %llu frames\n", shot.frame,
                 shot.file.c_str(), (unsigned long long)frameCount);
     return status;
+}
+
+bool TestDriver::readScript(const std::string& option, const std::string& path, std::string& text) const {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    if (!file) {
+        fprintf(stderr, "orvath: %s %s: cannot be read\n", option.c_str(), path.c_str());
+        return false;
+    }
+    text = content.str();
+    return true;
 }
 
 void TestDriver::pushKey(uint16_t scancode, bool down) {

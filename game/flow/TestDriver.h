@@ -1,8 +1,10 @@
 #pragma once
 #include "DriverOptions.h"
 #include "ReplayScript.h"
+#include "WalkRunner.h"
 #include <SDL.h>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -10,8 +12,8 @@ class OrvathGame;
 class DriverClock;
 
 // Drives the real program from its options: a new game straight onto a map, input from a
-// replay file at a fixed step, screenshots, a recording and a report at exit. Without
-// options it only starts the game as usual.
+// replay file or a walkthrough at a fixed step, screenshots, a recording and a report at
+// exit. Without options it only starts the game as usual.
 class TestDriver {
 public:
     explicit TestDriver(DriverOptions options);
@@ -23,7 +25,8 @@ public:
     bool prepare();
     // The usual start-up screens, or a new game on the map asked for.
     void start(OrvathGame& game);
-    // False once the run is over: the frame limit reached or the replay run out.
+    // False once the run is over: the frame limit reached, the replay run out or the
+    // walkthrough done or failed.
     bool beforeFrame();
     void afterFrame();
     // Writes the recording and the report; the program's exit status.
@@ -34,6 +37,8 @@ public:
 private:
     static int filterEvent(void* self, SDL_Event* event);
     static int watchEvent(void* self, SDL_Event* event);
+    bool readScript(const std::string& option, const std::string& path, std::string& text) const;
+    void holdKeys(const std::vector<uint16_t>& keys);
     void pushKey(uint16_t scancode, bool down);
     void takeShots();
     bool writeFile(const std::string& path, const std::string& text) const;
@@ -44,6 +49,7 @@ private:
     DriverClock* clock = nullptr;
     ReplayScript replay;
     ReplayScript recording;
+    std::unique_ptr<WalkRunner> walker;
     bool replaying = false;
     bool injecting = false;
     std::vector<uint16_t> replayHeld;

@@ -1,7 +1,6 @@
 #include "SequenceLinks.h"
 #include "Party.h"
 #include "Player.h"
-#include "npcs/NPCTimsmith.h"
 #include "sequences/SequenceHooks.h"
 
 void linkPlayerToSequences() {
@@ -12,5 +11,4 @@ void linkPlayerToSequences() {
     hooks.addMember = [](Actor& member) { return party().addMember(&member); };
     hooks.removeClass = [](int32_t classNumber) { return party().removeClass(classNumber); };
     hooks.isPartyMember = [](int32_t classNumber) { return party().isPartyMember(uint16_t(classNumber)); };
-    NPCTimsmith::isPartyMember = [](uint16_t classNumber) { return party().isPartyMember(classNumber); };
 }

@@ -5,6 +5,10 @@
 #include "actors/Actor.h"
 #include "actors/ActorBehaviour.h"
 #include "audio/MusicPlayer.h"
+#include "behaviours/BlockBehaviour.h"
+#include "behaviours/KillBehaviour.h"
+#include "behaviours/TakeBehaviour.h"
+#include "behaviours/WalkBehaviour.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
@@ -60,8 +64,7 @@ MapSequence::Outcome MapSequence::execute(const MapCommand& c) {
             if (Actor* a = subjectActor()) a->die();
             return next();
         case MapCommand::kBlock:
-            if (Actor* a = subjectActor())
-                if (const auto* make = hook(sequenceHooks().block, "block")) a->pushBehaviour((*make)(*a), false);
+            if (Actor* a = subjectActor()) a->pushBehaviour(new BlockBehaviour(a), false);
             return next();
         case MapCommand::kFaction:
             if (Entity* e = subject()) e->categoryMask = c.value;
@@ -106,26 +109,23 @@ MapSequence::Outcome MapSequence::startKill(const MapCommand& c) {
     Actor* killer = subjectActor();
     if (!killer) return next();
     Actor* victim = c.value ? actorOf(c.value) : findPlayer();
-    const auto* make = hook(sequenceHooks().kill, "kill");
-    if (!victim || !make) return next();
+    if (!victim) return next();
     killer->setTarget(victim);
-    return await(*killer, (*make)(*killer, *victim));
+    return await(*killer, new KillBehaviour(killer, victim));
 }
 
 MapSequence::Outcome MapSequence::startWalk(const MapCommand& c) {
     Actor* walker = subjectActor();
-    const MapObject* goal = walker ? findObject(c.value) : nullptr;
-    const auto* make = goal ? hook(sequenceHooks().walk, "walk") : nullptr;
-    if (!make) return next();
-    return await(*walker, (*make)(*walker, *goal));
+    MapObject* goal = walker ? findObject(c.value) : nullptr;
+    if (!goal) return next();
+    return await(*walker, new WalkBehaviour(walker, goal));
 }
 
 MapSequence::Outcome MapSequence::startTake(const MapCommand& c) {
     Actor* player = findPlayer();
     Actor* taker = player ? actorOf(c.value) : nullptr;
-    const auto* make = taker ? hook(sequenceHooks().take, "take") : nullptr;
-    if (!make) return next();
-    return await(*taker, (*make)(*taker, *player));
+    if (!taker) return next();
+    return await(*taker, new TakeBehaviour(taker, player));
 }
 
 MapSequence::Outcome MapSequence::await(Actor& actor, ActorBehaviour* behaviour) {

@@ -1,10 +1,10 @@
 // The commands of a map sequence that talk to the player: messages, prompts and the
 // progress flags behind missions and the ending.
 #include "MapSequence.h"
-#include "SequenceHooks.h"
 #include "actors/Actor.h"
 #include "actors/ActorBehaviour.h"
 #include "audio/MusicPlayer.h"
+#include "behaviours/TalkBehaviour.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "flow/GameService.h"
@@ -72,12 +72,7 @@ bool MapSequence::converse() {
     Actor* player = findPlayer();
     if (!player) return true;
     conversationActor = speaker;
-    const auto& makeTalk = sequenceHooks().talk;
-    if (!makeTalk) {
-        logMessage("Sequence: nothing carries out \"say\" yet\n");
-        return speaker->health > 0;
-    }
-    if (await(*speaker, makeTalk(*speaker, player)).state == kStopped) return false;
+    if (await(*speaker, new TalkBehaviour(speaker, player)).state == kStopped) return false;
     conversation = waited;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "render/MathTypes.h"
+#include "scene/EntityRef.h"
 #include <cstdint>
 
 class Camera;
@@ -23,14 +24,24 @@ public:
     vec3 eye{0.0f};
     vec3 offset{0.0f};
     bool follows = true;
-    int32_t conversationMode = 0;
+    // While a message shows the camera closes in: on the speaker for dialogue (2), where
+    // it is for other messages (1); 0 otherwise.
+    enum ConversationMode : int32_t { kNoConversation = 0, kMessage = 1, kDialogue = 2 };
+    EntityRef<> conversationActor;
+    int32_t conversationMode = kNoConversation;
     bool overhead = false;
     float look = 0.0f;
     float extraHeight = 0.0f;
 
 private:
+    struct Framing {
+        float distance, focusRate, offsetRate, heightFactor;
+    };
+    // Follows the HUD's message and the sequence's speaker; the framing for the mode.
+    Framing frameConversation();
     void normalStep(float dt);
     void overheadStep();
-    vec3 wantedOffset() const;
+    vec3 wantedOffset(float distance, float heightFactor) const;
+    float restingDistance() const;
     void aim(vec3 from);
 };

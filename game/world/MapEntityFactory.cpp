@@ -16,6 +16,17 @@
 #include "npcs/NPCTimsmith.h"
 #include "npcs/NPCTownee.h"
 #include "npcs/NPCWoodsmith.h"
+#include "pickups/PickupAxe.h"
+#include "pickups/PickupCollectable.h"
+#include "pickups/PickupCooler.h"
+#include "pickups/PickupDragonCoin.h"
+#include "pickups/PickupDress.h"
+#include "pickups/PickupKey.h"
+#include "pickups/PickupSword.h"
+#include "pickups/PickupSwordElectric.h"
+#include "pickups/PickupSwordFire.h"
+#include "pickups/PickupSwordIce.h"
+#include "pickups/PickupSwordVelmire.h"
 #include "props/ModelProp.h"
 #include "props/PropBed.h"
 #include "props/PropBench.h"
@@ -60,30 +71,30 @@ struct ClassEntry {
 // Indexed by class number. 0, 1 (the player), 23, 24, 32-36, 38 and 41 create nothing.
 const ClassEntry kClasses[MapClasses::kCount] = {
     {"", nullptr},                      {"", nullptr},                  // 0, 1
-    {"PropCrate", make<PropCrate>},             {"PropTree", make<PropTree>},          // 2, 3
-    {"PropSwitch", make<PropSwitch>},            {"PropBlockLower", make<PropBlockLower>},    // 4, 5
-    {"PropBlockRaise", make<PropBlockRaise>},        {"PropLockDoor", make<PropLockDoor>},      // 6, 7
-    {"PropBoulder", make<PropBoulder>},           {"PropHut", make<PropHut>},           // 8, 9
-    {"PropTable", make<PropTable>},             {"PropShelf", make<PropShelf>},         // 10, 11
-    {"PropCupboard", make<PropCupboard>},          {"PropBench", make<PropBench>},         // 12, 13
-    {"PropBed", make<PropBed>},               {"PropScroll", make<PropScroll>},        // 14, 15
-    {"PropDoor", make<PropDoor>},              {"PropGate", make<PropGate>},          // 16, 17
-    {"PropSign", make<PropSign>},              {"PropBridge", make<PropBridge>},        // 18, 19
-    {"PropObelisk", make<PropObelisk>},           {"PropGrass", make<PropGrass>},         // 20, 21
-    {"PropSaveSwitch", make<PropSaveSwitch>},        {"", nullptr},                  // 22, 23
-    {"", nullptr},                      {"PropBlackGate", make<PropBlackGate>},     // 24, 25
-    {"NPCTownee", make<NPCTownee>},             {"NPCOracle", make<NPCOracle>},         // 26, 27
-    {"NPCTimsmith", make<NPCTimsmith>},           {"NPCWoodsmith", make<NPCWoodsmith>},      // 28, 29
-    {"NPCLocksmith", make<NPCLocksmith>},          {"NPCTemptress", make<NPCTemptress>},      // 30, 31
+    {"PropCrate", make<PropCrate>}, {"PropTree", make<PropTree>},  // 2, 3
+    {"PropSwitch", make<PropSwitch>}, {"PropBlockLower", make<PropBlockLower>},  // 4, 5
+    {"PropBlockRaise", make<PropBlockRaise>}, {"PropLockDoor", make<PropLockDoor>},  // 6, 7
+    {"PropBoulder", make<PropBoulder>}, {"PropHut", make<PropHut>},  // 8, 9
+    {"PropTable", make<PropTable>}, {"PropShelf", make<PropShelf>},  // 10, 11
+    {"PropCupboard", make<PropCupboard>}, {"PropBench", make<PropBench>},  // 12, 13
+    {"PropBed", make<PropBed>}, {"PropScroll", make<PropScroll>},  // 14, 15
+    {"PropDoor", make<PropDoor>}, {"PropGate", make<PropGate>},  // 16, 17
+    {"PropSign", make<PropSign>}, {"PropBridge", make<PropBridge>},  // 18, 19
+    {"PropObelisk", make<PropObelisk>}, {"PropGrass", make<PropGrass>},  // 20, 21
+    {"PropSaveSwitch", make<PropSaveSwitch>}, {"", nullptr},  // 22, 23
+    {"", nullptr}, {"PropBlackGate", make<PropBlackGate>},  // 24, 25
+    {"NPCTownee", make<NPCTownee>}, {"NPCOracle", make<NPCOracle>},  // 26, 27
+    {"NPCTimsmith", make<NPCTimsmith>}, {"NPCWoodsmith", make<NPCWoodsmith>},  // 28, 29
+    {"NPCLocksmith", make<NPCLocksmith>}, {"NPCTemptress", make<NPCTemptress>},  // 30, 31
     {"", nullptr},                      {"", nullptr},                  // 32, 33
     {"", nullptr},                      {"", nullptr},                  // 34, 35
-    {"", nullptr},                      {"PickupDragonCoin", nullptr},  // 36, 37
-    {"", nullptr},                      {"PickupCooler", nullptr},      // 38, 39
-    {"PickupCollectable", nullptr},     {"", nullptr},                  // 40, 41
-    {"PickupKey", nullptr},             {"PickupSword", nullptr},       // 42, 43
-    {"PickupAxe", nullptr},             {"PickupSwordFire", nullptr},   // 44, 45
-    {"PickupSwordElectric", nullptr},   {"PickupSwordIce", nullptr},    // 46, 47
-    {"PickupDress", nullptr},           {"PickupSwordVelmire", nullptr},  // 48, 49
+    {"", nullptr}, {"PickupDragonCoin", make<PickupDragonCoin>},  // 36, 37
+    {"", nullptr}, {"PickupCooler", make<PickupCooler>},  // 38, 39
+    {"PickupCollectable", make<PickupCollectable>}, {"", nullptr},  // 40, 41
+    {"PickupKey", make<PickupKey>}, {"PickupSword", make<PickupSword>},  // 42, 43
+    {"PickupAxe", make<PickupAxe>}, {"PickupSwordFire", make<PickupSwordFire>},  // 44, 45
+    {"PickupSwordElectric", make<PickupSwordElectric>}, {"PickupSwordIce", make<PickupSwordIce>},  // 46, 47
+    {"PickupDress", make<PickupDress>}, {"PickupSwordVelmire", make<PickupSwordVelmire>},  // 48, 49
     {"ActorChook", make<ActorChook>}, {"ActorChook2", make<ActorChook2>},  // 50, 51
     {"ActorChookBoss", make<ActorChookBoss>}, {"ActorOgre", make<ActorOgre>},  // 52, 53
     {"ActorMinion", make<ActorMinion>}, {"ActorFireWizard", make<ActorFireWizard>},  // 54, 55

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include "sequences/CurrentSequence.h"
 #include "sequences/MapSequence.h"
+#include "sequences/Sequence.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -114,11 +116,14 @@ void OrvathGameScene::update(float dt) {
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
     cullToView();
-    if (!paused) Scene::update(dt);
+    if (!paused) {
+        Scene::update(dt);
+        if (state != kActive) return;
+        tickSequence();
+    }
     if (state != kActive) return;
     updatePause(dt);
     if (state != kActive) return;
-    tickSequence();
     rig.update(dt, followPoint());
     camera.update(dt);
     collisions.check(*this);
@@ -161,9 +166,25 @@ float OrvathGameScene::directionAngle(int32_t direction) {
 void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
     report.set("player", StateReport::position(player->position));
+    reportSequence(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
             report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));
+}
+
+void OrvathGameScene::reportSequence(StateReport& report) const {
+    std::string flags;
+    for (uint8_t f : tileMap->flags)
+        if (f) flags += (flags.empty() ? "" : " ") + std::to_string(f);
+    report.set("mapflags", flags.empty() ? "-" : flags);
+    const Sequence* s = currentSequence();
+    const auto* m = dynamic_cast<const MapSequence*>(s);
+    const MapObject* at = m ? m->currentObject() : nullptr;
+    report.set("sequence", s ? std::to_string(s->state) + " " + (at ? std::to_string(at->id) : "-") : "-");
+    // One line: the text's own line breaks become blanks.
+    std::string message = hud.isMessageShowing() ? hud.message.text() : "-";
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    report.set("message", message);
 }
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {

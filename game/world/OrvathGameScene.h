@@ -69,6 +69,8 @@ private:
     void playMapMusic();
     void givePlayerInventory();
     std::string entityLine(const MapEntity& entity) const;
+    // The map flags, the current sequence (state and object) and the message on screen.
+    void reportSequence(StateReport& report) const;
 
     TileMap* tileMap;
     Player* player;

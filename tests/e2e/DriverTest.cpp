@@ -17,10 +17,13 @@ uint32_t bigEndian(const std::string& bytes, size_t at) {
 
 TEST(Driver, UnknownOptionsAndBadValuesPrintTheUsageAndExitWithTwo) {
     writeTextFile(tempPath("bad.replay"), "10 up\n3 jump\n");
+    writeTextFile(tempPath("bad.walk"), "wait 10\nfly home\n");
     const std::string cases[] = {
         "--bogus",           "--difficulty 5",       "--slot 0",           "--frames none",
         "--shot 12",         "--map ../maps/home",   "--map nosuchmap",    "--replay /nonexistent/r.txt",
         "--replay " + tempPath("bad.replay"),        "--save-dir /nonexistent/folder",
+        "--walk " + tempPath("bad.walk"),            "--walk /nonexistent/w.txt",
+        "--walk " + tempPath("bad.walk") + " --replay " + tempPath("bad.replay"),
     };
     for (const std::string& args : cases) {
         std::string out = runCommand(std::string(ORVATH_BIN_DIR) + "/orvath " + args + " 2>&1; echo \"status $?\"");
@@ -103,4 +106,36 @@ TEST(Driver, ANewGameOnAMapShowsTheMap) {
     SDL_FreeSurface(picture);
     EXPECT_GT(grass, count / 2);
     EXPECT_LT(dark, count / 20);
+}
+
+TEST(Driver, AWalkStartsTheStoryAndEndsWithTheFirstStepThatFails) {
+    struct Case {
+        const char* walk;
+        const char* frames;  // --frames, or empty
+        int status;
+        const char* says;    // on standard error; empty for nothing
+    };
+    const Case cases[] = {
+        {"wait 5\nuntil map home 600\nwait 3\n", "", 0, ""},
+        {"until map home 600\n# flag 200 is never set\nuntil flag 200 30\nwait 5\n", "", 1,
+         "line 3: until flag 200 30: not done after 30 frames"},
+        {"until map home 600\ngoto nowhere\n", "", 1, "line 2: goto nowhere: there is no nowhere on home"},
+        {"wait 200\n", "20", 1, "stopped after 20 frames at line 1: wait 200"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        std::string walk = tempPath("story" + std::to_string(run) + ".walk");
+        std::string report = tempPath("story" + std::to_string(run) + ".report");
+        ASSERT_TRUE(writeTextFile(walk, c.walk));
+        std::vector<std::string> args = {"--walk", walk, "--fast", "--report", report, "--save-dir",
+                                         saveDir("story" + std::to_string(run++))};
+        if (*c.frames) args.insert(args.end(), {"--frames", c.frames});
+        std::string log;
+        EXPECT_EQ(runGame(args, &log), c.status) << c.walk << log;
+        if (*c.says) {
+            EXPECT_NE(log.find(c.says), std::string::npos) << c.walk << log;
+        } else {
+            EXPECT_NE(readFile(report).find("map home\n"), std::string::npos) << readFile(report);
+        }
+    }
 }

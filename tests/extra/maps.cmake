@@ -17,3 +17,7 @@ foreach(map IN LISTS shipped_maps)
 endforeach()
 add_test(NAME mapview_missing_map_fails COMMAND $<TARGET_FILE:mapview> no_such_map --shot ${CMAKE_BINARY_DIR}/tests/none.png)
 set_tests_properties(mapview_missing_map_fails PROPERTIES LABELS gl WILL_FAIL TRUE TIMEOUT 60)
+# The contact sheet takes in every shipped map at once.
+add_test(NAME mapview_sheet COMMAND $<TARGET_FILE:mapview> --sheet ${CMAKE_BINARY_DIR}/tests/mapview_sheet.png
+  WORKING_DIRECTORY ${ORVATH_BIN_DIR})
+set_tests_properties(mapview_sheet PROPERTIES LABELS gl TIMEOUT 300)

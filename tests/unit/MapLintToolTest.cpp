@@ -96,6 +96,11 @@ std::string thing(int id, const char* name, int classNumber, int x, int z) {
            "\" " + at(x, z);
 }
 
+// Spoils map "a" with a trigger "t" (id 9) holding these commands.
+std::function<void(TmxBuilder&)> triggerWith(const TmxBuilder::Properties& commands) {
+    return [commands](TmxBuilder& m) { m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), commands); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MapLint, MapLintTool,
     testing::Values(
@@ -106,22 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "object \"sign\" (id 9): unknown keyword in property \"sya\""},
         LintCase{"if without its flag",
-                 [](TmxBuilder& m) {
-                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"01 if", "4"}});
-                 },
+                 triggerWith({{"01 if", "4"}}),
                  "object \"t\" (id 9): \"01 if\" needs a number after its keyword"},
         LintCase{"value that is no number",
-                 [](TmxBuilder& m) {
-                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"give", "sword"}});
-                 },
+                 triggerWith({{"give", "sword"}}),
                  "object \"t\" (id 9): \"give\" needs a whole number, not \"sword\""},
         LintCase{"direction that is none",
                  [](TmxBuilder& m) { m.object(thing(9, "crate", 2, 1, 1), {{"dir", "up"}}); },
                  "object \"crate\" (id 9): \"dir\" needs a direction N, E, S or W, not \"up\""},
         LintCase{"jump to a missing id",
-                 [](TmxBuilder& m) {
-                     m.object(R"(id="9" name="t" type="trigger" )" + area(1, 1, 1, 1), {{"then", "99"}});
-                 },
+                 triggerWith({{"then", "99"}}),
                  "object \"t\" (id 9): \"then\" leads to id 99, which no object has"},
         LintCase{"empty message",
                  [](TmxBuilder& m) {
@@ -138,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  // The hearts, the cleared flag, the trigger's flag and the oak once cut.
                  "the game may set 73 different map flags here; the flag table holds 64"},
+        LintCase{"flag tested but never set",
+                 triggerWith({{"01 if 40", "4"}}),
+                 "object \"t\" (id 9): \"if\" tests flag 40, which nothing in the game sets on this map"},
+        LintCase{"door key flag never set",
+                 [](TmxBuilder& m) { m.object(thing(9, "gate", 16, 1, 1), {{"unlock", "41"}}); },
+                 "object \"gate\" (id 9): \"unlock\" tests flag 41, which nothing in the game sets on this map"},
         LintCase{"exit to a missing map",
                  [](TmxBuilder& m) { m.object(R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
                  "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist or does not load"},

@@ -15,6 +15,7 @@
 #include "objects/FXChicken.h"
 #include "objects/FXExplosion.h"
 #include "scene/Collider.h"
+#include "sequences/SequenceHooks.h"
 #include "support/ActorWorld.h"
 #include "world/MapCommand.h"
 #include "world/MapEntityFactory.h"
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override {
         ActorWorld::TearDown();
-        NPCTimsmith::isPartyMember = [](uint16_t) { return false; };
+        sequenceHooks() = savedHooks;
     }
     // An object of the class at `at` with its commands, made by the factory and started.
     Actor* spawn(int32_t classNumber, vec3 at, const char* name = nullptr, std::vector<MapCommand> commands = {}) {
@@ -93,6 +94,7 @@ protected:
     }
 
     TestActor* hero = nullptr;
+    SequenceHooks savedHooks = sequenceHooks();
 };
 
 struct ClassCase {
@@ -378,7 +380,7 @@ TEST_F(MonstersTest, ATownspersonWithWordsToSayGreetsThePlayer) {
 TEST_F(MonstersTest, TheTimsmithFleesUnlessHeIsInTheParty) {
     Actor* runaway = spawn(28, {6, 0, 6}, "tim", {{MapCommand::kFlee, 0, 2}});
     EXPECT_EQ(kind(runaway->behaviour()), "FleeBehaviour");
-    NPCTimsmith::isPartyMember = [](uint16_t c) { return c == 28; };
+    sequenceHooks().isPartyMember = [](int32_t c) { return c == 28; };
     Actor* member = spawn(28, {12, 0, 6}, "tim", {{MapCommand::kFlee, 0, 2}});
     EXPECT_EQ(member->behaviour(), nullptr);
 }

@@ -22,6 +22,24 @@ bool setsOwnFlag(int32_t classNumber) {
         default: return MapClasses::isPickup(classNumber);
     }
 }
+
+// Every flag the game sets on this map by itself: read messages, switches, doors, trees,
+// fires, pickups, trigger and load areas, monsters that stay dead, the cleared flag.
+std::set<uint8_t> flagsTheGameSets(const MapData& data) {
+    std::set<uint8_t> flags{TileMap::kClearedFlag};
+    for (const MapObject& o : data.objects)
+        if (setsOwnFlag(o.classNumber())) flags.insert(o.id);
+    for (const MapObject& a : data.areas) {
+        if (a.kind == MapObject::kTrigger && a.flag) flags.insert(uint8_t(a.flag));
+        if (a.kind == MapObject::kLoad && a.nameKey) flags.insert(a.id);
+    }
+    // A shown message marks its object as read.
+    forEachCommand(data, [&](const MapObject& o, const MapCommand& c) {
+        if (c.code == MapCommand::kSay || c.code == MapCommand::kPrompt) flags.insert(o.id);
+    });
+    flags.erase(0);
+    return flags;
+}
 }  // namespace
 
 void checkReferences(const std::string& file, const MapData& data, Findings& out) {
@@ -55,20 +73,21 @@ void checkReferences(const std::string& file, const MapData& data, Findings& out
 }
 
 void checkFlagTable(const std::string& file, const MapData& data, Findings& out) {
-    std::set<uint8_t> flags{TileMap::kClearedFlag};
-    for (const MapObject& o : data.objects)
-        if (setsOwnFlag(o.classNumber())) flags.insert(o.id);
-    for (const MapObject& a : data.areas) {
-        if (a.kind == MapObject::kTrigger && a.flag) flags.insert(uint8_t(a.flag));
-        if (a.kind == MapObject::kLoad && a.nameKey) flags.insert(a.id);
-    }
-    // A shown message marks its object as read.
-    forEachCommand(data, [&](const MapObject& o, const MapCommand& c) {
-        if (c.code == MapCommand::kSay || c.code == MapCommand::kPrompt) flags.insert(o.id);
-    });
-    flags.erase(0);
+    const std::set<uint8_t> flags = flagsTheGameSets(data);
     if (flags.size() > size_t(TileMap::kFlagSlots))
         addMapFinding(out, file,
                       "the game may set %zu different map flags here; the flag table holds %d and drops the rest",
                       flags.size(), TileMap::kFlagSlots);
+}
+
+void checkTestedFlags(const std::string& file, const MapData& data, Findings& out) {
+    const std::set<uint8_t> flags = flagsTheGameSets(data);
+    forEachCommand(data, [&](const MapObject& o, const MapCommand& c) {
+        uint8_t tested = 0;
+        if (c.code == MapCommand::kIf || c.code == MapCommand::kIfNot) tested = c.argument;
+        else if (c.code == MapCommand::kUnlock) tested = c.value;
+        if (tested && !flags.count(tested))
+            addFinding(out, file, o, "\"%s\" tests flag %u, which nothing in the game sets on this map",
+                       commandKeyword(c.code), tested);
+    });
 }

@@ -9,3 +9,6 @@ void checkReferences(const std::string& file, const MapData& data, Findings& out
 // own (read messages, switches, doors, trees, fires, pickups, trigger and load areas,
 // monsters that stay dead, the cleared flag), the extra ones would be dropped.
 void checkFlagTable(const std::string& file, const MapData& data, Findings& out);
+// Map flags that `if`, `ifnot` or a door's `unlock` wait for but that nothing in the
+// game ever sets on this map: the test can never go the other way.
+void checkTestedFlags(const std::string& file, const MapData& data, Findings& out);

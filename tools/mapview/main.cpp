@@ -1,12 +1,10 @@
+#include "ContactSheet.h"
+#include "MapStage.h"
 #include "core/Files.h"
 #include "core/GraphicsContext.h"
 #include "core/Log.h"
 #include "core/WindowPicture.h"
-#include "core/Scene.h"
 #include "render/Camera.h"
-#include "world/MapEntityFactory.h"
-#include "world/MapPaths.h"
-#include "world/TileMap.h"
 #include <cstdio>
 #include <cstring>
 
@@ -22,13 +20,6 @@ void aim(Camera& camera, vec3 focus) {
     camera.transform.rotation = glm::quatLookAt(glm::normalize(-kEyeOffset), vec3(0, 1, 0));
 }
 
-void drawFrame(GraphicsContext& graphics, Scene& scene) {
-    graphics.beginFrame();
-    graphics.updateCameraMatrices();
-    for (Entity* e : scene.entities)
-        if (e && e != &kRemovedEntity && isDrawable(e) && e->visible) e->render();
-}
-
 void pan(vec3& focus, float dt) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     vec3 move(float(keys[SDL_SCANCODE_RIGHT]) - float(keys[SDL_SCANCODE_LEFT]), 0.0f,
@@ -39,42 +30,36 @@ void pan(vec3& focus, float dt) {
 
 int main(int argc, char** argv) {
     const char* shotPath = nullptr;
+    const char* sheetPath = nullptr;
     if (argc == 4 && strcmp(argv[2], "--shot") == 0) shotPath = argv[3];
-    if (argc != 2 && !shotPath) {
-        fprintf(stderr, "usage: mapview NAME [--shot FILE]\n");
+    if (argc == 3 && strcmp(argv[1], "--sheet") == 0) sheetPath = argv[2];
+    if ((argc != 2 || argv[1][0] == '-') && !shotPath && !sheetPath) {
+        fprintf(stderr, "usage: mapview NAME [--shot FILE] | mapview --sheet FILE\n");
         return 2;
     }
-    if (shotPath) setMessageBoxesEnabled(false);
+    if (shotPath || sheetPath) setMessageBoxesEnabled(false);
     GraphicsContext graphics;
+    if (sheetPath) {
+        if (graphics.init("mapview") != 0) return 1;
+        return ContactSheet().write(graphics, sheetPath) ? 0 : 1;
+    }
     std::string title = std::string("mapview ") + argv[1];
     if (graphics.init(title.c_str()) != 0) return 1;
 
-    Scene scene;
-    scene.state = Scene::kActive;
-    TileMap map;
-    MapEntityFactory factory;
-    scene.add(&map);
-    map.setFactory(&factory);
-    std::string path = mapPath(argv[1]);
-    for (bool loading = map.requestLoad(path.c_str(), 0, nullptr); loading; loading = map.advanceLoad()) {}
-    if (map.phase() != TileMap::kLoaded) {
-        fprintf(stderr, "mapview: %s did not load\n", path.c_str());
-        return 1;
-    }
-    // One step starts the placed entities, so they stand on the ground and draw.
-    scene.update(0.0f);
+    MapStage stage;
+    if (!stage.load(argv[1])) return 1;
 
     Camera camera;
     Camera::setActive(&camera);
     camera.fov = kFov;
     camera.clearColour = vec3(0.45f, 0.62f, 0.78f);
-    vec3 focus = map.centre();
+    vec3 focus = stage.map.centre();
     aim(camera, focus);
 
     if (shotPath) {
         bool ok = false;
         graphics.presentHook = [&] { ok = WindowPicture::read(graphics).savePng(shotPath); };
-        drawFrame(graphics, scene);
+        stage.draw(graphics);
         graphics.present();
         graphics.presentHook = nullptr;
         if (!ok) fprintf(stderr, "mapview: couldn't write %s\n", shotPath);
@@ -92,7 +77,7 @@ int main(int argc, char** argv) {
         pan(focus, float(now - last) / 1000.0f);
         last = now;
         aim(camera, focus);
-        drawFrame(graphics, scene);
+        stage.draw(graphics);
         graphics.present();
         SDL_Delay(15);
     }

@@ -1,0 +1,216 @@
+#include "WalkRunner.h"
+#include "core/NameHash.h"
+#include "core/Scene.h"
+#include "scene/Collider.h"
+#include "world/MapClasses.h"
+#include "world/MapEntity.h"
+#include "world/OrvathGameScene.h"
+#include "world/TileMap.h"
+#include "world/WalkGrid.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Close enough to a path cell's centre to aim for the next one.
+constexpr float kWaypointReach = 0.5f;
+// A walker that has not moved this far in kStuckFrames looks for another way.
+constexpr float kStuckDistance = 0.05f;
+constexpr uint32_t kStuckFrames = 40;
+// Within this of a target's surface the sword reaches it.
+constexpr float kStrikeReach = 1.4f;
+constexpr uint32_t kStrikeEvery = 16;
+constexpr int32_t kHut = 9;
+
+MapEntity* findPlayer(Scene& scene) {
+    for (Entity* e : scene.entities) {
+        auto* entity = dynamic_cast<MapEntity*>(e);
+        if (entity && entity->classId == MapClasses::kPlayer && isAlive(entity)) return entity;
+    }
+    return nullptr;
+}
+
+bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
+
+float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
+
+// Cells taken by things that do not walk away: solid props and the like.
+void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
+    for (const Entity* e : scene.entities) {
+        const auto* entity = dynamic_cast<const MapEntity*>(e);
+        if (!entity || !isDrawable(entity) || MapClasses::isActor(entity->classId) || !entity->collider) continue;
+        const Collider& box = *entity->collider;
+        if (box.kind < Collider::kSolid) continue;
+        const vec3 centre = entity->position + box.offset, half = box.size * 0.5f - vec3(0.2f);
+        if (half.x <= 0.0f || half.z <= 0.0f) continue;
+        const TileMap::Cell low = map.cellAt(centre - half), high = map.cellAt(centre + half);
+        for (int z = low.z; z <= high.z; ++z)
+            for (int x = low.x; x <= high.x; ++x) grid.close(x, z);
+    }
+}
+
+// The cells around what stands there: a goal one step beside it.
+WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
+    const TileMap::Cell c = map.cellAt(entity.position);
+    const int reach = 1 + int(std::max(entity.scale.x, entity.scale.z) / 2.0f);
+    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, entity.position.y};
+}
+
+// A point past an exit: over the edge of the map it lies on, or its middle.
+vec3 outwards(const MapObject& exit, const TileMap& map) {
+    const int w = map.data.width, h = map.data.height;
+    const float cx = float(exit.x) + float(exit.width - 1) * 0.5f, cz = float(exit.y) + float(exit.height - 1) * 0.5f;
+    vec3 centre = map.cellPoint(int(cx), int(cz), cx - std::floor(cx) + 0.5f, cz - std::floor(cz) + 0.5f);
+    vec3 out(0.0f);
+    if (exit.x <= 0) out.x = -1.0f;
+    if (exit.x + exit.width >= w) out.x = 1.0f;
+    if (exit.y <= 0) out.z = -1.0f;
+    if (exit.y + exit.height >= h) out.z = 1.0f;
+    return centre + out * map.data.tileSize * 4.0f;
+}
+
+std::string cellText(const TileMap::Cell& c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.z) + ")"; }
+}  // namespace
+
+bool WalkRunner::keysFor(Scene* scene, std::vector<uint16_t>& keys) {
+    keys.clear();
+    if (failed() || stepIndex >= script.steps.size()) return false;
+    const WalkScript::Step& step = script.steps[stepIndex];
+    ++stepFrames;
+    if (runStep(step, scene, keys)) {
+        nextStep();
+        return true;
+    }
+    const bool timed = step.kind != WalkScript::kHold && step.kind != WalkScript::kWait;
+    if (!failed() && timed && stepFrames >= step.frames) fail("not done after " + std::to_string(step.frames) + " frames");
+    return !failed();
+}
+
+std::string WalkRunner::currentStepText() const {
+    if (stepIndex >= script.steps.size()) return "the end";
+    const WalkScript::Step& step = script.steps[stepIndex];
+    return "line " + std::to_string(step.line) + ": " + step.text;
+}
+
+void WalkRunner::nextStep() {
+    ++stepIndex;
+    stepFrames = 0;
+    stepMap = 0;
+    passing = false;
+    path.clear();
+    stuckFrames = 0;
+}
+
+void WalkRunner::fail(const std::string& why) {
+    failure = currentStepText() + ": " + why;
+}
+
+bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector<uint16_t>& keys) {
+    switch (step.kind) {
+        case WalkScript::kPress:
+        case WalkScript::kHold:
+            keys.push_back(step.key);
+            return stepFrames >= step.frames;
+        case WalkScript::kWait: return stepFrames >= step.frames;
+        default: break;
+    }
+    auto* game = dynamic_cast<OrvathGameScene*>(scene);
+    TileMap* map = game && !game->isLoading() ? game->map() : nullptr;
+    if (!map || map->phase() != TileMap::kLoaded) return false;
+    if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
+    const uint16_t mapKey = nameHash(map->data.name.str(""));
+    if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
+    if (stepMap == 0) stepMap = mapKey;
+    if (mapKey != stepMap) return true;
+
+    Target target;
+    const uint16_t key = nameHash(step.name.c_str());
+    const MapObject* object = map->objectByName(key);
+    if (object) {
+        target.found = true;
+        target.entity = object->entity;
+        if (target.entity) target.goal = besides(*map, *target.entity);
+        target.passes = object->classNumber() == kHut;
+        if (target.entity) target.through = target.entity->position;
+    } else if (const MapObject* area = map->areaByName(key)) {
+        target.found = true;
+        target.goal = {area->x, area->y, std::max<int>(area->width, 1), std::max<int>(area->height, 1)};
+        target.passes = area->kind == MapObject::kMapExit;
+        target.through = outwards(*area, *map);
+    }
+    if (!target.found) {
+        fail("there is no " + step.name + " on " + map->data.name.str(""));
+        return false;
+    }
+    const MapEntity* player = findPlayer(*game);
+    if (!player) return false;
+    if (step.kind == WalkScript::kStrike) return strikeAt(target, *map, *player, keys);
+    if (object && !target.entity) {
+        fail(step.name + " is gone");
+        return false;
+    }
+    return walkTo(target, *map, *player, keys);
+}
+
+bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
+    const TileMap::Cell at = map.cellAt(player.position);
+    const WalkPath::Goal& goal = target.goal;
+    passing = passing || (target.passes && goal.contains(at.x, at.z));
+    if (passing) {
+        steer(target.through - player.position, keys);
+        return false;
+    }
+    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
+    stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
+    lastPosition = player.position;
+    if (path.empty() || stuckFrames > kStuckFrames) {
+        stuckFrames = 0;
+        if (!plan(target, map, player)) {
+            fail("no way there from " + cellText(at));
+            return false;
+        }
+    }
+    while (!path.empty() && flatDistance(player.position, map.cellPoint(path.front().x, path.front().z, 0.5f, 0.5f)) <
+                                kWaypointReach)
+        path.erase(path.begin());
+    if (!path.empty()) steer(map.cellPoint(path.front().x, path.front().z, 0.5f, 0.5f) - player.position, keys);
+    return false;
+}
+
+bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
+    if (isGone(target.entity)) return true;
+    const vec3 towards = target.entity->position - player.position;
+    const float size = std::max(target.entity->scale.x, target.entity->scale.z) * map.data.tileSize * 0.5f;
+    if (glm::length(vec2(towards.x, towards.z)) > size + kStrikeReach) {
+        // Walk up to it, finding the way again as it moves.
+        if (stepFrames % 30 == 0) path.clear();
+        walkTo(target, map, player, keys);
+        if (!failed() && keys.empty()) steer(towards, keys);
+        return false;
+    }
+    // Turn towards it, then swing once every few frames.
+    if (stepFrames % kStrikeEvery < 2)
+        steer(towards, keys);
+    else if (stepFrames % kStrikeEvery == 3)
+        keys.push_back(SDL_SCANCODE_SPACE);
+    return false;
+}
+
+bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {
+    WalkGrid grid(map);
+    if (player.scene) closeSolidCells(grid, *player.scene, map);
+    const TileMap::Cell at = map.cellAt(player.position);
+    return WalkPath::find(grid, {at.x, at.z}, player.position.y, target.goal, path);
+}
+
+void WalkRunner::steer(vec3 towards, std::vector<uint16_t>& keys) const {
+    const vec2 d(towards.x, towards.z);
+    const float length = glm::length(d);
+    if (length < 0.001f) return;
+    // Eight ways, as a player on a keyboard walks: each axis counts past about 22 degrees.
+    const float lean = 0.38f * length;
+    if (d.x > lean) keys.push_back(SDL_SCANCODE_RIGHT);
+    if (d.x < -lean) keys.push_back(SDL_SCANCODE_LEFT);
+    if (d.y > lean) keys.push_back(SDL_SCANCODE_DOWN);
+    if (d.y < -lean) keys.push_back(SDL_SCANCODE_UP);
+}

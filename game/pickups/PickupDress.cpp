@@ -1,0 +1,3 @@
+#include "PickupDress.h"
+
+void PickupDress::start() { startPickup("models/dress.iqm", "models/temptress.png", 1.0f); }

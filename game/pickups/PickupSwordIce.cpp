@@ -1,0 +1,3 @@
+#include "PickupSwordIce.h"
+
+void PickupSwordIce::start() { startPickup("models/swordfire.iqm", "models/swordice.png", 0.3f); }

@@ -1,0 +1,23 @@
+#pragma once
+#include "core/Scene.h"
+#include "world/MapEntityFactory.h"
+#include "world/TileMap.h"
+#include <string>
+
+class GraphicsContext;
+
+// A map loaded into a scene of its own as the game places it, ready to be drawn.
+class MapStage {
+public:
+    MapStage();
+    // False after saying which map did not load.
+    bool load(const std::string& name);
+    // One frame of the scene through the active camera, not yet presented.
+    void draw(GraphicsContext& graphics);
+
+    Scene scene;
+    TileMap map;
+
+private:
+    MapEntityFactory factory;
+};

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Writes the maps of home, the fields, the town, the south and the forest into
+content/maps (or the folder given): python3 tools/worldgen/world.py [FOLDER]. The maps
+are ordinary Tiled maps; change these scripts and run them again rather than editing the
+files they write by hand."""
+
+import os
+import sys
+
+import fields
+import forest
+import south
+import town
+from tmxmap import name_hash
+
+
+def check_progress_names(maps):
+    """Progress flags, map names and collectables live in one table of name keys."""
+    seen = {}
+    for m in maps:
+        names = {m.name}
+        for o in m.objects:
+            names.update(value for key, value in o["props"] if key.split()[-1] == "save")
+            if o.get("type") == "load" and o.get("name"):
+                names.add(o["name"])
+        for name in names:
+            other = seen.setdefault(name_hash(name), name)
+            assert other == name, f"\"{name}\" and \"{other}\" share the name key {name_hash(name)}"
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
+    maps = [make() for region in (fields, town, south, forest) for make in region.MAPS]
+    check_progress_names(maps)
+    for m in maps:
+        m.write(folder)
