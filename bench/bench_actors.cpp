@@ -1,12 +1,16 @@
-// 60 actors fighting on a 64 x 64 map: one frame of their physics, animation, CPU
-// skinning, strikes and effects, and the collision pass, as the game scene runs it.
+// 60 actors fighting on a 64 x 64 map, with the player and four party members following
+// it: one frame of their physics, animation, CPU skinning, strikes and effects, and the
+// collision pass, as the game scene runs it.
 #include "actors/Actor.h"
 #include "actors/ActorBehaviour.h"
 #include "audio/SoundSystem.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "flow/Progress.h"
 #include "objects/EffectPool.h"
+#include "player/Party.h"
+#include "player/Player.h"
 #include "render/Random.h"
 #include "scene/CollisionChecker.h"
 #include "world/MapEntityFactory.h"
@@ -61,6 +65,7 @@ struct Battle {
     TileMap map;
     CollisionChecker checker;
     std::vector<std::unique_ptr<Fighter>> fighters;
+    Player player;
 
     Battle() {
         scene.state = Scene::kActive;
@@ -83,10 +88,21 @@ struct Battle {
             scene.add(fighter.get());
             fighters.push_back(std::move(fighter));
         }
+        // The player among them with a party of four townsfolk behind it.
+        scene.add(&map);
+        player.map = &map;
+        player.position = vec3(30.0f, 0.0f, 40.0f);
+        scene.add(&player);
+        for (int32_t c : {26, 27, 29, 30}) progress().setFlag(Party::membershipFlag(c), true);
+        party().setLeader(&player);
+        party().takeMap(&map);
     }
     ~Battle() {
         EffectPool::get().withdrawAll();
+        party().clearMembers();
         for (auto& f : fighters) scene.remove(f.get());
+        scene.remove(&player);
+        scene.remove(&map);
     }
     void frame() {
         scene.update(kDt);
@@ -102,7 +118,7 @@ void BM_ActorsFrame60(benchmark::State& state) {
     // Past the first frames, which load models and fill the effect pools.
     for (int i = 0; i < 120; ++i) battle.frame();
     for (auto _ : state) battle.frame();
-    state.counters["actors"] = kActors;
+    state.counters["actors"] = kActors + 1 + double(party().liveMembers().size());
     int effects = 0;
     for (FXEntity* fx : EffectPool::get().effects) effects += isRunning(fx);
     state.counters["effects"] = effects;

@@ -122,11 +122,12 @@ void Actor::onFellOut() {
     if (pauseOnFall) vanish();
 }
 
-void Actor::setTexture(const char* texture) { material.set(texture, "shaders/actor.dsh"); }
+void Actor::setTexture(const char* texture, const char* shader) { material.set(texture, shader); }
 
-bool Actor::loadModelFile(const char* file, const char* animationFile, float scale, const char* texture) {
+bool Actor::loadModelFile(const char* file, const char* animationFile, float scale, const char* texture,
+                          const char* shader) {
     modelFile = file;
-    setTexture(texture);
+    setTexture(texture, shader);
     return model.load(file, animationFile, scale);
 }
 

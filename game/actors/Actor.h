@@ -48,7 +48,8 @@ public:
     virtual void setWeapon(uint32_t type);
     virtual void strike();
     virtual bool attack(MapEntity* victim, uint8_t damage, float force);
-    virtual void onKill(bool) {}
+    // Points of damage a player-side actor dealt to monsters (1 for a kill).
+    virtual void onKill(uint8_t) {}
     virtual void roll();
     virtual void block();
     virtual void disengage();
@@ -59,10 +60,11 @@ public:
     virtual void loadStepSounds();
 
     // Loads the model file (animations from `animationFile`) for `loadModel`; the texture
-    // with the actor shader is given on the first draw.
-    bool loadModelFile(const char* file, const char* animationFile, float scale, const char* texture);
+    // with the shader is given on the first draw.
+    bool loadModelFile(const char* file, const char* animationFile, float scale, const char* texture,
+                       const char* shader = "shaders/actor.dsh");
     // Another texture for the model from the next draw on.
-    void setTexture(const char* texture);
+    void setTexture(const char* texture, const char* shader = "shaders/actor.dsh");
     // Carries `item` (owned from now on) as the weapon of class `type`; null empties the hand.
     void carry(MapEntity* item, uint32_t type);
 

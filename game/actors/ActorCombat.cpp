@@ -66,7 +66,7 @@ void Actor::die() {
     if (categoryMask == kHostileSide) {
         if (map) map->checkCleared();
         Actor* killer = lastAttacker.get();
-        if (isLivingActor(killer) && killer->categoryMask == kPlayerSide) killer->onKill(true);
+        if (isLivingActor(killer) && killer->categoryMask == kPlayerSide) killer->onKill(1);
     }
     playSound(kVoiceHurt);
 }

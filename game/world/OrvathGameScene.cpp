@@ -11,6 +11,9 @@
 #include "flow/Progress.h"
 #include "flow/StateReport.h"
 #include "objects/EffectPool.h"
+#include "player/Party.h"
+#include "player/Player.h"
+#include "player/SequenceLinks.h"
 #include "sequences/CollectSequence.h"
 #include "sequences/CurrentSequence.h"
 #include "sequences/MapSequence.h"
@@ -26,6 +29,8 @@ constexpr float kCullFar = 36.0f;
 constexpr float kCullNear = 4.0f;
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeInWatch = 2.0f;
+const vec3 kPlayerStart(10.0f, 1.0f, 10.0f);
+constexpr uint8_t kLeastHealth = 4;
 
 // One word for a report line.
 std::string reportWord(const char* text) {
@@ -36,18 +41,24 @@ std::string reportWord(const char* text) {
 }
 }  // namespace
 
-OrvathGameScene::OrvathGameScene(std::string map) : tileMap(new TileMap()), firstMap(std::move(map)) {}
+OrvathGameScene::OrvathGameScene(std::string map)
+    : tileMap(new TileMap()), player(new Player()), firstMap(std::move(map)) {}
 
 OrvathGameScene::~OrvathGameScene() {
     // The pooled effects outlive the scene; the engaged list must not name its actors.
     stopSequence();
     EffectPool::get().withdrawAll();
     clearEngaged();
+    party().clearMembers();
     tileMap->clear();
     if (tileMap->scene == this) remove(tileMap);
     if (hud.scene == this) remove(&hud);
     delete tileMap;
+    // Deleting an entity takes it out of the scene's list.
+    delete player;
 }
+
+vec3 OrvathGameScene::followPoint() const { return player->position; }
 
 std::string OrvathGameScene::startMapPath() const {
     if (!firstMap.empty()) return firstMap;
@@ -62,14 +73,32 @@ void OrvathGameScene::start() {
     rig.init(camera, *tileMap, followPoint());
     tileMap->setFactory(&factory);
     add(tileMap);
+    add(player);
     add(&hud);
     // The random sound and slide choices of a game start from the same seed.
     srand(0);
+    player->map = tileMap;
+    player->position = kPlayerStart;
+    linkPlayerToSequences();
     continueAtSavePoint = progress().respawnRule == Progress::kRespawnSavePoint && firstMap.empty();
     respawning = continueAtSavePoint;
+    givePlayerInventory();
     tileMap->requestLoad(startMapPath().c_str(), 0, this);
     setUpPause();
     gameService().syncAchievements();
+}
+
+void OrvathGameScene::givePlayerInventory() {
+    uint8_t stats[Player::kStatsSize];
+    progress().loadInventory(stats);
+    player->writeStats(stats);
+    player->maxHealth = std::max(player->maxHealth, kLeastHealth);
+    player->health = player->maxHealth;
+}
+
+void OrvathGameScene::stop() {
+    party().clearMembers();
+    clearEngaged();
 }
 
 bool OrvathGameScene::isLoading() const {
@@ -127,11 +156,6 @@ bool OrvathGameScene::runSequence(const MapObject& area) {
     return true;
 }
 
-void OrvathGameScene::placePlayer(vec3 position, int32_t direction) {
-    playerPosition = position;
-    playerDirection = direction;
-}
-
 float OrvathGameScene::directionAngle(int32_t direction) {
     switch (direction) {
         case 2: return 1.5707964f;
@@ -143,7 +167,7 @@ float OrvathGameScene::directionAngle(int32_t direction) {
 
 void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
-    report.set("player", StateReport::position(playerPosition));
+    report.set("player", StateReport::position(player->position));
     reportSequence(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))

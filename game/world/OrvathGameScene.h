@@ -1,9 +1,9 @@
 #pragma once
 #include "FollowCamera.h"
-#include "flow/GameUI.h"
 #include "MapEntityFactory.h"
 #include "TileMapLoadListener.h"
 #include "core/Scene.h"
+#include "flow/GameUI.h"
 #include "flow/ReportSource.h"
 #include "render/Camera.h"
 #include "scene/CollisionChecker.h"
@@ -13,6 +13,7 @@
 #include <string>
 
 class MapEntity;
+class Player;
 class TileMap;
 struct MapObject;
 
@@ -27,6 +28,7 @@ public:
     void start() override;
     void update(float dt) override;
     void render(Game& game) override;
+    void stop() override;
 
     void mapUnloading() override;
     void mapLoaded(const char* fileName) override;
@@ -40,10 +42,9 @@ public:
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
     void leaveMap(const std::string& path, int32_t exitDirection);
-    // Puts the player at its arrival point, facing direction, and the camera after it.
-    void placePlayer(vec3 position, int32_t direction);
     // What the camera follows.
-    vec3 followPoint() const { return playerPosition; }
+    vec3 followPoint() const;
+    Player& thePlayer() const { return *player; }
 
     TileMap* map() const { return tileMap; }
     bool isLoading() const;
@@ -71,11 +72,13 @@ private:
     bool arriveAtSaveFire(vec3& position);
     std::string previousMapName() const;
     void playMapMusic();
+    void givePlayerInventory();
     std::string entityLine(const MapEntity& entity) const;
     // The map flags, the current sequence (state and object) and the message on screen.
     void reportSequence(StateReport& report) const;
 
     TileMap* tileMap;
+    Player* player;
     Camera camera;
     FollowCamera rig;
     MapEntityFactory factory;
@@ -92,11 +95,6 @@ private:
     // The last count of engaged attackers, and the intensity of the fight music playing.
     uint8_t fightLevel = 0;
     uint8_t musicFightLevel = 0;
-    std::string pendingMap;
-    int32_t exitDirection = 0;
-    // The player's place until the player itself stands there.
-    vec3 playerPosition{10.0f, 1.0f, 10.0f};
-    int32_t playerDirection = 0;
     UIStack menuStack;
     UIPause pauseMenu;
     bool paused = false;

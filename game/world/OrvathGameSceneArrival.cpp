@@ -2,6 +2,7 @@
 // record, and where the player stands when the new map is ready.
 #include "MapClasses.h"
 #include "MapEntity.h"
+#include "MapPaths.h"
 #include "OrvathGameScene.h"
 #include "TileMap.h"
 #include "actors/EngagedList.h"
@@ -14,35 +15,46 @@
 #include "flow/Progress.h"
 #include "flow/SaveSlots.h"
 #include "objects/EffectPool.h"
+#include "player/Party.h"
+#include "player/Player.h"
 #include "sequences/CurrentSequence.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr const char* kDemoEndMap = "maps/far41.tmx";
 constexpr int32_t kSaveFireClass = 22;
 constexpr int32_t kSouth = 3;
 constexpr float kHalfTurn = 3.1415927f;
+constexpr float kArrivalHold = 0.6f;
 
 uint16_t stemKey(const std::string& path) { return nameHash(fileStem(path.c_str(), false).c_str()); }
+
+// The grid axis nearest to a heading, as a unit step.
+vec3 axisOf(vec3 heading) {
+    if (std::fabs(heading.x) > std::fabs(heading.z)) return vec3(heading.x > 0 ? 1.0f : -1.0f, 0.0f, 0.0f);
+    return vec3(0.0f, 0.0f, heading.z < 0 ? -1.0f : 1.0f);
+}
 }  // namespace
 
 void OrvathGameScene::leaveMap(const std::string& path, int32_t direction) {
-    pendingMap = path;
-    exitDirection = direction;
+    player->pendingMap.set(fileStem(path.c_str(), false).c_str());
+    player->exitDirection = uint32_t(direction);
 }
 
 void OrvathGameScene::followMapChange(float dt) {
-    if (pendingMap.empty()) return;
+    if (player->pendingMap.empty()) return;
     GraphicsContext* graphics = GraphicsContext::instance();
-    if (transitionElapsed < transitionTime && exitDirection) {
+    if (transitionElapsed < transitionTime && player->exitDirection) {
         transitionElapsed += dt;
-        if (graphics) graphics->setFade(directionAngle(exitDirection), transitionElapsed / transitionTime);
+        if (graphics) graphics->setFade(directionAngle(int32_t(player->exitDirection)), transitionElapsed / transitionTime);
         return;
     }
     transitionElapsed = 0.0f;
-    std::string path = std::move(pendingMap);
-    pendingMap.clear();
+    std::string path = mapPath(player->pendingMap.str());
+    player->pendingMap.set(nullptr);
     if (stemKey(path) == nameHash(tileMap->data.name.str(""))) return;
+    player->resetMotion();
     if (path == kDemoEndMap) {
         OrvathGame::instance().showDemoCredits();
         return;
@@ -63,13 +75,20 @@ void OrvathGameScene::mapUnloading() {
     logMessage("Saving position\n");
     p.setPreviousMap(previousMapName().c_str());
     fadeInClock = 0.0f;
+    logMessage("Saving inventory\n");
+    uint8_t stats[Player::kStatsSize];
+    player->readStats(stats);
+    p.storeInventory(stats);
+    p.setEntryBytes(player->exitOffset[0], player->exitOffset[1]);
+    logMessage("Unloading party\n");
+    party().clearMembers();
     logMessage("Unloading sequence\n");
     stopSequence();
 }
 
 std::string OrvathGameScene::previousMapName() const {
     // An area the player stands in may name the map to come back to.
-    if (const MapObject* area = tileMap->areaAt(playerPosition)) {
+    if (const MapObject* area = tileMap->areaAt(player->position)) {
         uint8_t count = 0;
         const MapCommand* commands = tileMap->data.commandsOf(*area, count);
         for (uint8_t i = 0; i < count; ++i)
@@ -93,16 +112,17 @@ void OrvathGameScene::mapLoaded(const char* fileName) {
 
     int32_t direction = kSouth;
     vec3 position = arrivalPoint(direction);
-    placePlayer(position, direction);
+    player->enterMap(position, uint32_t(direction));
     arrivalName = fileStem(fileName, false);
     logMessage("Loaded map as %s\n", arrivalName.c_str());
 
     rig.init(camera, *tileMap, followPoint());
     wipeAngle = directionAngle(direction) + kHalfTurn;
     if (GraphicsContext* graphics = GraphicsContext::instance()) graphics->setFade(wipeAngle, 1.0f);
+    party().setLeader(player);
+    party().takeMap(tileMap);
     playMapMusic();
     respawning = false;
-    exitDirection = 0;
     transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
     if (p.hasFlag("ending") && !p.hasFlag("newgame+")) {
         p.setFlag("newgame+", true);
@@ -128,8 +148,11 @@ vec3 OrvathGameScene::arrivalPoint(int32_t& direction) {
         return position;
     }
     if (arriveByLinkArea(position, direction)) return position;
-    if (const MapObject* o = tileMap->objectByName(progress().previousMap)) return tileMap->cellPoint(o->x + 1, o->y + 1, 0.0f, 0.5f);
-    if (exitDirection) {
+    if (const MapObject* o = tileMap->objectByName(progress().previousMap)) {
+        player->freezeTimer = kArrivalHold;
+        return tileMap->cellPoint(o->x + 1, o->y + 1, 0.0f, 0.5f);
+    }
+    if (int32_t exitDirection = int32_t(player->exitDirection)) {
         direction = exitDirection;
         if (const MapObject* o = tileMap->objectInDirection(-directionVector(exitDirection)))
             return tileMap->cellPoint(o->x, o->y, 0.5f, 0.5f);
@@ -160,7 +183,7 @@ bool OrvathGameScene::arriveByLinkArea(vec3& position, int32_t& direction) {
         direction = cx <= 0 ? 2 : 4;
     else if (cy <= 0 || cy > height - 2)
         direction = cy <= 0 ? 3 : 1;
-    vec3 way = direction ? directionVector(direction) : directionVector(playerDirection);
+    vec3 way = direction ? directionVector(direction) : axisOf(player->heading);
     int dx = int(way.x), dz = int(way.z);
     int x = area->x + area->width * (dx + 1) / 2;
     int z = area->y + area->height * (dz + 1) / 2;

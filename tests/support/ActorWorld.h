@@ -17,7 +17,7 @@ class TestActor : public Actor {
 public:
     explicit TestActor(int32_t classId = MapClasses::kPlayer, uint8_t side = kPlayerSide);
     void loadModel() override;
-    void onKill(bool) override { ++kills; }
+    void onKill(uint8_t) override { ++kills; }
 
     // Another model file for the bad-input tests; null keeps the blacksmith.
     std::string modelPath;

@@ -1,0 +1,93 @@
+// Strikes, rolls, blocks and the combo, from real key presses.
+#include "objects/EffectPool.h"
+#include "objects/FXHeart.h"
+#include "objects/FXLove.h"
+#include "support/PlayerWorld.h"
+
+namespace {
+class PlayerCombatTest : public PlayerWorld {
+protected:
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        frames(2);
+    }
+    template <class Effect>
+    int running() {
+        int n = 0;
+        for (FXEntity* fx : EffectPool::get().effects)
+            if (isAlive(fx) && fx->state <= Entity::kRunning && dynamic_cast<Effect*>(fx)) ++n;
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(PlayerCombatTest, SpaceStrikesAndHoldsOffARollFor0_3Seconds) {
+    tap(SDL_SCANCODE_SPACE);
+    frames(1);
+    EXPECT_EQ(player->controlFactor, 0.3f) << "a strike started";
+    EXPECT_NEAR(player->actionCooldown, 0.3f, 2.5f * kDt);
+    press(SDL_SCANCODE_RIGHT);
+    frames(6);
+    tap(SDL_SCANCODE_LSHIFT);
+    frames(2);
+    EXPECT_EQ(player->rollTimer, 0.0f) << "no roll within 0.3 s of a strike";
+    frames(12);
+    tap(SDL_SCANCODE_LSHIFT);
+    frames(2);
+    EXPECT_GT(player->rollTimer, 0.4f) << "a roll once the strike's cooldown is over";
+    EXPECT_NEAR(player->actionCooldown, 0.6f, 3.5f * kDt);
+    EXPECT_EQ(player->hurtCooldown > 0.3f, true);
+    frames(20);
+    tap(SDL_SCANCODE_LSHIFT);
+    frames(2);
+    EXPECT_LT(player->rollTimer, 0.2f) << "no second roll within 0.6 s of the first";
+    release(SDL_SCANCODE_RIGHT);
+}
+
+TEST_F(PlayerCombatTest, ShiftStandingStillBlocks) {
+    tap(SDL_SCANCODE_LSHIFT);
+    frames(1);
+    EXPECT_EQ(player->controlFactor, 0.0f);
+    EXPECT_NEAR(player->actionLock, 0.25f, 2.5f * kDt);
+    EXPECT_NEAR(player->hurtCooldown, 0.4f, 2.5f * kDt);
+    EXPECT_EQ(player->rollTimer, 0.0f);
+}
+
+TEST_F(PlayerCombatTest, EightPointsSpacedBy0_2SecondsGiveOneHeart) {
+    for (int i = 1; i <= 7; ++i) {
+        player->onKill(1);
+        player->onKill(1);  // within the cooldown: not counted
+        EXPECT_EQ(player->combo, i);
+        EXPECT_EQ(player->comboSounds.current(), i - 1) << "sfx/multi0" << i << ".wav plays";
+        frames(13);
+    }
+    EXPECT_EQ(running<FXHeart>(), 0);
+    player->onKill(1);
+    EXPECT_EQ(player->combo, 0);
+    EXPECT_EQ(running<FXHeart>(), 1);
+}
+
+TEST_F(PlayerCombatTest, WearingTheDressAStrikeIsAPoseWithLove) {
+    player->setWeapon(Player::kDress);
+    EXPECT_EQ(player->weaponType, Player::kDress);
+    EXPECT_EQ(player->weapon, nullptr);
+    tap(SDL_SCANCODE_SPACE);
+    frames(1);
+    EXPECT_NEAR(player->actionLock, 1.0f, 2.5f * kDt);
+    EXPECT_EQ(player->controlFactor, 0.0f);
+    EXPECT_EQ(running<FXLove>(), 1);
+    EXPECT_EQ(player->strikeEffectDelay, 0.0f) << "no blow is struck";
+}
+
+TEST_F(PlayerCombatTest, MonsterContactHurtsAndABlobTakesTheSword) {
+    TestActor* blob = actorAt(player->position + vec3(3.0f, 0.0f, 0.0f), Actor::kHostileSide, 62);
+    blob->contactDamage = 1;
+    blob->health = 5;
+    player->carry(new MapEntity(43), 43);
+    frames(1);
+    blob->position = player->position + vec3(0.6f, 0.0f, 0.0f);
+    frames(2);
+    EXPECT_EQ(player->health, 7);
+    EXPECT_EQ(player->weapon, nullptr) << "the blob took the sword";
+    EXPECT_EQ(player->weaponType, 0u);
+}
