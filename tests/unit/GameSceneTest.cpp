@@ -4,8 +4,9 @@
 #include "flow/SaveFolder.h"
 #include "support/TextDefaults.h"
 #include "support/TmxBuilder.h"
-#include "actors/Actor.h"
 #include "actors/EngagedList.h"
+#include "world/MapEntity.h"
+#include "world/MapObject.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
 #include <gtest/gtest.h>
@@ -121,23 +122,21 @@ TEST_F(GameSceneTest, FightMusicFollowsTheMonstersNearThePlayerWhileTheyFight) {
         int cellX;
         uint8_t level;
     } cases[] = {
-        {50, 31, 1},  // a chicken counts 2 / 5 + 1
+        {50, 31, 1},  // a chicken (health 4 on "Intended") counts 4 / 5 + 1
         {55, 31, 2},  // the fire wizard's 12 health goes past the top
         {55, 59, 0},  // too far from the player to count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classNumber * 100 + c.cellX);
         char monster[128];
-        snprintf(monster, sizeof monster, R"(id="2" gid="%d" name="m" x="%d" y="%d")", c.classNumber + 1, c.cellX * 16, 16 * 16);
+        snprintf(monster, sizeof monster, R"(id="2" gid="%d" name="m" x="%d" y="%d")", c.classNumber - 1, c.cellX * 16, 16 * 16);
         TmxBuilder(60, 30).fill(2).object(monster).write(folder.path(), "fight");
         play("maps/fight.tmx");
-        auto* actor = dynamic_cast<Actor*>(scene->map()->objectById(2)->entity);
-        ASSERT_NE(actor, nullptr);
-        actor->visible = true;
-        engage(actor);
-        scene->update(kStep);
+        // The monster engages the player by itself when it is near enough to attack.
+        for (int i = 0; i < 600 && engagedCount() == 0; ++i) scene->update(kStep);
         EXPECT_EQ(scene->fightMusicLevel(), c.level);
-        clearEngaged();
+        // The fight ends with the monster.
+        if (MapEntity* monster = scene->map()->objectById(2)->entity) monster->destroy();
         scene->update(kStep);
         EXPECT_EQ(scene->fightMusicLevel(), 0);
         scene.reset();
