@@ -19,7 +19,7 @@ constexpr float kStuckDistance = 0.05f;
 constexpr uint32_t kStuckFrames = 40;
 // Within this of a target's surface the sword reaches it.
 constexpr float kStrikeReach = 1.4f;
-constexpr uint32_t kStrikeEvery = 16;
+constexpr uint32_t kStrikeEvery = 8;
 constexpr int32_t kHut = 9;
 
 MapEntity* findPlayer(Scene& scene) {
@@ -41,8 +41,9 @@ void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
         if (!entity || !isDrawable(entity) || MapClasses::isActor(entity->classId) || !entity->collider) continue;
         const Collider& box = *entity->collider;
         if (box.kind < Collider::kSolid) continue;
-        const vec3 centre = entity->position + box.offset, half = box.size * 0.5f - vec3(0.2f);
-        if (half.x <= 0.0f || half.z <= 0.0f) continue;
+        if (box.size.x <= 0.0f || box.size.z <= 0.0f) continue;
+        // A thin post (a fire, a sign) still stands in the middle of its cell.
+        const vec3 centre = entity->position + box.offset, half = glm::max(box.size * 0.5f - vec3(0.2f), vec3(0.0f));
         const TileMap::Cell low = map.cellAt(centre - half), high = map.cellAt(centre + half);
         for (int z = low.z; z <= high.z; ++z)
             for (int x = low.x; x <= high.x; ++x) grid.close(x, z);
