@@ -123,6 +123,12 @@ void OrvathGame::startNewGameOn(const std::string& mapPath, uint8_t difficulty) 
     startNewGame(difficulty, false);
 }
 
+void OrvathGame::startNewGameAfterIntro(uint8_t difficulty) {
+    skipIntro = true;
+    startNewGame(difficulty, false);
+    skipIntro = false;
+}
+
 void OrvathGame::continueGame() {
     reloadCurrentSlot();
     if (progress().hasFlag("newgame+")) {
@@ -153,6 +159,8 @@ void OrvathGame::startGame() {
         setScene(new OrvathGameScene(std::move(firstMap)));
     else if (!progress().isFresh() || isGameMode(1))
         setScene(new ScreenLoadGame());
+    else if (skipIntro)
+        setScene(new OrvathGameScene());
     else
         setScene(new ScreenIntro());
     firstMap.clear();

@@ -26,6 +26,9 @@ public:
     void startNewGame(uint8_t difficulty, bool ogMode);
     // A new game straight onto a map, past the screens before play (the test driver).
     void startNewGameOn(const std::string& mapPath, uint8_t difficulty);
+    // A new game that starts where the opening crawl ends (the walkthrough runner, which
+    // cannot hurry a crawl that only gives way to a key with the clock setting on).
+    void startNewGameAfterIntro(uint8_t difficulty);
     void continueGame();
     void loadGame(const char* path);
     void startGame();
@@ -73,6 +76,7 @@ private:
     bool paused = false;
     // The map the next game starts on instead of the saved one; empty for the saved one.
     std::string firstMap;
+    bool skipIntro = false;
     std::unique_ptr<MapPreloader> preloader;
     uint16_t preloadedKey = 0;
 };

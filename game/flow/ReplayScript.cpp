@@ -1,8 +1,8 @@
 #include "ReplayScript.h"
+#include "ScriptLines.h"
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace {
 constexpr uint32_t kMaxStepFrames = 100000000;
@@ -41,40 +41,35 @@ std::string ReplayScript::nameOf(uint16_t scancode) {
 
 bool ReplayScript::parse(const std::string& text, std::string& error) {
     steps.clear();
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::string word;
-        if (!(words >> word)) continue;
+    auto readLine = [this](int, const std::vector<std::string>& words, const std::string&, std::string& reason) {
         Step step;
-        if (!readFrames(word, step.frames)) {
-            error = "line " + std::to_string(number) + ": a frame count from 1 is needed, not '" + word + "'";
+        if (!readFrames(words[0], step.frames)) {
+            reason = "a frame count from 1 is needed, not '" + words[0] + "'";
             return false;
         }
-        bool none = false, any = false;
-        while (words >> word) {
-            any = true;
-            if (word == "-") {
+        bool none = false;
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (words[i] == "-") {
                 none = true;
                 continue;
             }
-            uint16_t code = scancodeOf(word);
+            uint16_t code = scancodeOf(words[i]);
             if (!code) {
-                error = "line " + std::to_string(number) + ": unknown key '" + word + "'";
+                reason = "unknown key '" + words[i] + "'";
                 return false;
             }
             step.keys.push_back(code);
         }
-        if (!any || (none && !step.keys.empty())) {
-            error = "line " + std::to_string(number) + ": give the keys held, or '-' alone for none";
+        if (words.size() == 1 || (none && !step.keys.empty())) {
+            reason = "give the keys held, or '-' alone for none";
             return false;
         }
         std::sort(step.keys.begin(), step.keys.end());
         step.keys.erase(std::unique(step.keys.begin(), step.keys.end()), step.keys.end());
         steps.push_back(std::move(step));
-    }
+        return true;
+    };
+    if (!readScriptLines(text, readLine, error)) return false;
     cursorStep = 0;
     cursorStart = 0;
     return true;

@@ -110,7 +110,7 @@ void TestDriver::start(OrvathGame& orvath) {
     if (!options.record.empty()) SDL_AddEventWatch(watchEvent, this);
     if (!options.shots.empty()) game->graphics.presentHook = [this] { takeShots(); };
     if (walker && options.map.empty())
-        game->startNewGame(options.difficulty, false);
+        game->startNewGameAfterIntro(options.difficulty);
     else if (options.map.empty())
         game->startup();
     else

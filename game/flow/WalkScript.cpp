@@ -1,6 +1,6 @@
 #include "WalkScript.h"
+#include "ScriptLines.h"
 #include "ReplayScript.h"
-#include <sstream>
 
 namespace {
 // A flag number from 1 to 255.
@@ -79,25 +79,15 @@ bool readStep(const std::string& keyword, const std::vector<std::string>& w, Wal
 
 bool WalkScript::parse(const std::string& text, std::string& error) {
     steps.clear();
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::string keyword;
-        if (!(words >> keyword)) continue;
-        Step step;
-        step.line = number;
-        std::vector<std::string> rest;
-        for (std::string word; words >> word;) rest.push_back(word);
-        std::string reason;
-        if (!readStep(keyword, rest, step, reason)) {
-            error = "line " + std::to_string(number) + ": " + reason;
-            return false;
-        }
-        const size_t first = line.find_first_not_of(" \t"), last = line.find_last_not_of(" \t\r");
-        step.text = line.substr(first, last - first + 1);
-        steps.push_back(step);
-    }
-    return true;
+    return readScriptLines(
+        text,
+        [this](int number, const std::vector<std::string>& words, const std::string& line, std::string& reason) {
+            Step step;
+            step.line = number;
+            if (!readStep(words[0], std::vector<std::string>(words.begin() + 1, words.end()), step, reason)) return false;
+            step.text = line;
+            steps.push_back(step);
+            return true;
+        },
+        error);
 }

@@ -30,9 +30,12 @@ std::string reportValue(const std::string& report, const std::string& key) {
 struct LoadMessage {
     int id = 0;
     std::string text;
+    // A message followed by more commands waits for the player; the last one does not.
+    bool waits = false;
 };
 
-// The first message of the first load area of a map, read as the game reads the map.
+// The first message of the first load area of a map that says something, read as the
+// game reads the map. Conditions before it must let it through on a fresh game.
 LoadMessage firstLoadMessage(const char* map) {
     setBasePath(ORVATH_BIN_DIR);
     MapData data;
@@ -42,9 +45,13 @@ LoadMessage firstLoadMessage(const char* map) {
         for (const MapObject& a : data.areas) {
             uint8_t count = 0;
             const MapCommand* commands = data.commandsOf(a, count);
-            if (a.kind != MapObject::kLoad || a.nameKey || !count || commands[0].code != MapCommand::kSay) continue;
-            found = {a.id, data.messages[commands[0].value].str("")};
-            break;
+            if (a.kind != MapObject::kLoad || a.nameKey || !count) continue;
+            for (uint8_t i = 0; i < count; ++i)
+                if (commands[i].code == MapCommand::kSay) {
+                    found = {a.id, data.messages[commands[i].value].str(""), i + 1 < count};
+                    break;
+                }
+            if (found.id) break;
         }
     setBasePath("");
     return found;
@@ -64,8 +71,7 @@ TEST(MapSequenceE2E, TheHomeMapGreetsThePlayerWithItsStartUpMessage) {
     std::string shown = expected.text;
     std::replace(shown.begin(), shown.end(), '\n', ' ');  // the report keeps one fact a line
     EXPECT_EQ(reportValue(text, "message"), shown) << text;
-    // A message that is its object's last command does not wait: the sequence has finished.
-    EXPECT_EQ(reportValue(text, "sequence"), "3 " + std::to_string(expected.id)) << text;
+    EXPECT_EQ(reportValue(text, "sequence"), (expected.waits ? "2 " : "3 ") + std::to_string(expected.id)) << text;
     std::istringstream flags(reportValue(text, "mapflags"));
     bool marked = false;
     for (int f = 0; flags >> f;) marked = marked || f == expected.id;
