@@ -1,13 +1,14 @@
 #include "Camera.h"
 #include "Random.h"
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 namespace {
 Camera* activeCamera = nullptr;
 bool activeAsked = false;
-// The camera made when nobody had set one; held here so that it stays reachable after
-// another camera takes its place.
-Camera* fallbackCamera = nullptr;
+// The camera made when nobody had set one; owned here so that it is freed at exit even
+// after another camera has taken its place.
+std::unique_ptr<Camera> fallbackCamera;
 }  // namespace
 
 Camera::Camera() {
@@ -21,7 +22,7 @@ Camera::~Camera() {
 Camera* Camera::active() {
     if (!activeAsked) {
         activeAsked = true;
-        if (!activeCamera) fallbackCamera = new Camera();
+        if (!activeCamera) fallbackCamera = std::make_unique<Camera>();
     }
     return activeCamera;
 }

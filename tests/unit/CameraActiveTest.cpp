@@ -10,7 +10,8 @@ TEST(CameraActive, FirstQueryMakesADefaultCameraOnlyOnce) {
         {
             Camera* made = Camera::active();
             bool ok = made && made->fov == 45.0f;
-            delete made;
+            // The default belongs to the camera code; with none active, no second one is made.
+            Camera::setActive(nullptr);
             ok = ok && Camera::active() == nullptr;
             Camera mine;
             ok = ok && Camera::active() == &mine;
