@@ -34,10 +34,11 @@ protected:
         monster->health = 4;
         frame();
     }
-    // Gives the monster `b` and runs the frame that starts it.
+    // Gives the monster `b` and runs the frame that starts it. The test waits on it, so it
+    // can still be read once the stack has popped it.
     template <class B>
     B* give(B* b) {
-        monster->pushBehaviour(b, true);
+        waited.push_back(monster->pushBehaviour(b, true).lock());
         frame();
         return b;
     }
@@ -45,6 +46,7 @@ protected:
 
     TestActor* hero = nullptr;
     TestActor* monster = nullptr;
+    std::vector<std::shared_ptr<ActorBehaviour>> waited;
 };
 
 // The monster faces south (+z) from where it is placed; the hero stands at an offset.
