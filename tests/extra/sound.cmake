@@ -10,7 +10,9 @@ foreach(tool modforge sfxforge)
     set_tests_properties(${tool}_deterministic PROPERTIES LABELS unit)
   endif()
 endforeach()
-if(TARGET soundcheck)
+# The mix check renders minutes of music and effects; under the sanitizers it runs past the
+# time limit, so only the plain suite runs it.
+if(TARGET soundcheck AND NOT ORVATH_SANITIZE)
   add_test(NAME soundcheck_goals COMMAND soundcheck --check --mix ${ORVATH_BIN_DIR})
   set_tests_properties(soundcheck_goals PROPERTIES LABELS unit)
 endif()
