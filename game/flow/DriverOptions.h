@@ -25,6 +25,8 @@ struct DriverOptions {
     std::string walk;
     std::string record;
     bool fast = false;
+    // Start from the game saved in the slot, as the title's continue does.
+    bool resume = false;
     uint32_t frames = 0;
     std::vector<Shot> shots;
     std::string report;

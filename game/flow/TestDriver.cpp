@@ -94,7 +94,15 @@ bool TestDriver::prepare() {
         fprintf(stderr, "orvath: --map %s: there is no %s\n", options.map.c_str(), mapPath(options.map.c_str()).c_str());
         return false;
     }
+    if (options.resume && !options.map.empty()) {
+        fprintf(stderr, "orvath: --continue and --map do not go together\n");
+        return false;
+    }
     setSaveSlot(uint8_t(options.slot - 1));
+    if (options.resume && !fileExists(saveSlotPath(kCurrentSlot))) {
+        fprintf(stderr, "orvath: --continue: slot %d holds no saved game\n", int(options.slot));
+        return false;
+    }
     return true;
 }
 
@@ -109,7 +117,9 @@ void TestDriver::start(OrvathGame& orvath) {
     if (replaying) SDL_SetEventFilter(filterEvent, this);
     if (!options.record.empty()) SDL_AddEventWatch(watchEvent, this);
     if (!options.shots.empty()) game->graphics.presentHook = [this] { takeShots(); };
-    if (walker && options.map.empty())
+    if (options.resume)
+        game->continueGame();
+    else if (walker && options.map.empty())
         game->startNewGameAfterIntro(options.difficulty);
     else if (options.map.empty())
         game->startup();
