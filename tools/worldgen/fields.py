@@ -1,7 +1,7 @@
 """Home and the fields north of it: where the story starts."""
 
-from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, SAVEFIRE, SCROLL, \
-    SIGN, SWORD, TREE, World
+from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, LOCKDOOR, SAVEFIRE, \
+    SCROLL, SIGN, SWORD, TREE, World
 
 
 def home():
@@ -78,6 +78,12 @@ def north2():
     m = World("north2", title="The Long Meadow", seed=3)
     m.exit("s", "north1")
     m.exit("e", "nortow3")
+    # The mountain road north, one cell between rocks, shut by a lock door.
+    m.level(14, 0, 6, 3, 5)
+    m.level(21, 0, 3, 3, 5)
+    m.road(20, 0, 20, 15, width=1)
+    m.area("map", 20, 0, 1, 1, name="mountain2")
+    m.thing(LOCKDOOR, 20, 2, name="lockdoor")
     m.hill(24, 1, 14, 12)
     m.hill(3, 18, 12, 9, top=4)
     m.hollow(24, 19, 10, 8)
