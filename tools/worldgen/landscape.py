@@ -135,7 +135,10 @@ ICESWORD_ITEM = ICESWORD - 2
 
 
 def music_flag(m, flag):
-    """The region's music plays from the first visit on: its progress flag is set once."""
+    """The region's music plays from the first visit on: its progress flag is set once.
+    Map flag 1 is the map's cleared flag, so the load area holding the progress flag must
+    not get id 1: an empty block takes it."""
+    m.quiet()
     heard = m.area("load", 0, 0, 1, 1, name=flag)
     m.area("load", 1, 0, 1, 1, props=[("01 if %d" % heard, m.quiet()), ("02 save", flag)])
 

@@ -41,6 +41,7 @@ def mountain2():
     m.thing(SIGN, 23, 9, name="gapsign", props=[
         ("say", "The pass is shut. Roll something heavy onto the switch by the pond. Not yourself.")])
     # Someone left a blade by the cairn: a key is no weapon against what lives up here.
+    m.area("", 23, 25, 1, 1, name="cairn")
     m.thing(SWORD, 23, 25, name="sword", props=[
         ("say", "A sword in the snow by the cairn. Cold as a landlord's heart, sharp as his lawyer.")])
     m.thing(SIGN, 17, 25, name="sign", props=[
@@ -75,8 +76,10 @@ def mountain4():
     m.area("", 34, 13, 1, 1, name="eastspot")
     for z in range(15, 18):
         m.thing(BLOCKLOWER, 4, z, name="westblock%d" % (z - 14), props=[("flag", west)])
-        m.thing(GATE, 39, z, name="eastgate%d" % (z - 14), turns=1, props=[("unlock", east)])
+        # A quarter turn swings a tile about its lower corner, into the cell below.
+        m.thing(GATE, 39, z - 1, name="eastgate%d" % (z - 14), turns=1, props=[("unlock", east)])
     m.thing(BENCH, 19, 12, name="altar")
+    m.area("", 19, 13, 1, 1, name="shrine")
     m.thing(POWERSWORD, 19, 13, name="powersword", props=[
         ("01 save", "power"),
         ("02 say", "The blade hums like a beehive with opinions. The obelisks will want a word with it."),
@@ -193,6 +196,7 @@ def cold4():
     m.level(29, 21, 2, 1, 2)
     m.thing(CRATE, 29, 21, name="crate1")
     m.thing(CRATE, 30, 21, name="crate2")
+    m.area("", 33, 21, 1, 1, name="nook")
     m.thing(DRESS, 33, 21, name="dress", props=[
         ("01 save", "dress"),
         ("02 say", "A dress of midnight silk, sequins like frost. It fits. It fits TERRIFYINGLY well."),

@@ -89,6 +89,7 @@ def hotn():
     for x, z in [(12, 4), (27, 4), (12, 11), (27, 11)]:
         m.thing(LAVABALL, x, z)
     m.thing(BENCH, 20, 6, name="altar")
+    m.area("", 20, 7, 1, 1, name="island")
     m.thing(FIRESWORD, 20, 7, name="firesword", props=[
         ("01 save", "fury"),
         ("02 say", "The fire sword. It's hot, it's angry, and it would very much like to meet that wizard."),
