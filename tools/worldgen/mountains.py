@@ -161,14 +161,16 @@ def coldn():
         ("05 give", ICESWORD_ITEM),
         ("06 save", "tempted"),
     ])
-    m.area("trigger", 28, 12, 4, 7, name="#temptress", props=[
+    m.area("trigger", 28, 12, 4, 7, name="pass", props=[
         ("01 if %d" % tempted, m.quiet()),
         ("02 actor", temptress),
         ("03 if %d" % dressed, steps),
         ("04 say", "Going east, sweetie? Not dressed like that. Nobody enters the blight looking like a blacksmith."),
         ("05 say", "Come back in something fit to be seen in. There's a wizard up north with a wardrobe. Just saying."),
     ])
-    m.thing(SAVEFIRE, 26, 18, name="fire")
+    # The last fire before the blight, in the lee of the cliff.
+    m.thing(SAVEFIRE, 34, 21, name="fire")
+    m.area("", 34, 22, 1, 1, name="hearth")
     m.thing(SIGN, 26, 11, name="sign", props=[
         ("say", "East: the blight. North: the wizard's hall. South: the way home, if you've lost your nerve.")])
     m.hill(3, 9, 12, 11)
@@ -196,13 +198,14 @@ def cold4():
     m.level(29, 21, 2, 1, 2)
     m.thing(CRATE, 29, 21, name="crate1")
     m.thing(CRATE, 30, 21, name="crate2")
-    m.area("", 33, 21, 1, 1, name="nook")
+    m.area("", 31, 21, 1, 1, name="nook")
     m.thing(DRESS, 33, 21, name="dress", props=[
         ("01 save", "dress"),
         ("02 say", "A dress of midnight silk, sequins like frost. It fits. It fits TERRIFYINGLY well."),
     ])
     m.thing(CUPBOARD, 32, 19, name="wardrobe")
     m.thing(FIREWIZARD, 20, 8, name="wizard")
+    m.area("", 20, 17, 1, 1, name="threshold")
     m.thing(ICESWORD, 20, 6, name="icesword", props=[("flag", 1)])
     m.area("trigger", 24, 12, 1, 1, name="#melted", props=[
         ("flag", 1), ("01 say", "The wizard fizzles out like a wet match. Something glints in the slush.")])
