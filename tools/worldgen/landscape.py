@@ -143,6 +143,14 @@ def music_flag(m, flag):
     m.area("load", 1, 0, 1, 1, props=[("01 if %d" % heard, m.quiet()), ("02 save", flag)])
 
 
+def ridge(m, z, level=4):
+    """A cliff two cells deep across the map, open only where the north road runs."""
+    cx = m.width // 2
+    m.level(0, z, cx - 1, 2, level)
+    m.level(cx + 2, z, m.width - cx - 2, 2, level)
+    return [(x, z + 1) for x in range(cx - 1, cx + 2)]
+
+
 def boulder_gap(m, boulder, switch, blocks, beyond):
     """A boulder to roll onto a pressure switch that sinks the blocks across a gap. Walking
     through the open gap (the cells of `beyond`, reached only that way) marks the puzzle

@@ -2,9 +2,9 @@
 ice, the obelisks the electric sword wakes, the fire wizard's hall and the Temptress who
 keeps the pass into the blight."""
 
-from landscape import BENCH, BLOB, BOULDER, CHOOK, CHOOK2, COLLECTABLE, COOLER, CRATE, CUPBOARD, DRAGONCOIN, DRESS, \
-    FIREWIZARD, GATE, ICESWORD, ICESWORD_ITEM, OBELISK, POWERSWORD, SAVEFIRE, SCROLL, SHELF, SIGN, SWORD, TABLE, \
-    TEMPTRESS, TREE, BLOCKLOWER, World, boulder_gap, music_flag
+from landscape import BENCH, BLOB, BLOCKLOWER, BOULDER, CHOOK, CHOOK2, COLLECTABLE, COOLER, CRATE, CUPBOARD, \
+    DRAGONCOIN, DRESS, FIREWIZARD, GATE, ICESWORD, ICESWORD_ITEM, OBELISK, POWERSWORD, SAVEFIRE, SCROLL, SHELF, SIGN, \
+    SWORD, TABLE, TEMPTRESS, World, boulder_gap, music_flag, ridge
 
 
 def snow(name, title, seed, width=40, height=30):
@@ -27,13 +27,12 @@ def mountain2():
     m.exit("n", "mountain4")
     # A ridge across the pass; its one gap is shut by blocks that sink when the
     # switch on the frozen pond is held down.
-    m.level(0, 6, 19, 2, 4)
-    m.level(22, 6, 18, 2, 4)
+    gap = ridge(m, 6)
     m.level(1, 0, 8, 4, 5)
     m.level(31, 0, 9, 4, 5)
     m.hill(26, 12, 12, 10)
     m.hollow(3, 11, 11, 9)
-    boulder_gap(m, boulder=(11, 16), switch=(3, 11), blocks=[(19, 7), (20, 7), (21, 7)], beyond=(19, 3, 3, 2))
+    boulder_gap(m, boulder=(11, 16), switch=(3, 11), blocks=gap, beyond=(19, 3, 3, 2))
     m.area("", 12, 16, 1, 1, name="pushwest")
     m.area("", 3, 17, 1, 1, name="pushnorth")
     m.thing(SIGN, 15, 10, name="pondsign", props=[
@@ -106,13 +105,12 @@ def cold3():
     m = cold("cold3", "The Frostways", 22)
     m.exit("w", "mountain4")
     m.exit("n", "coldn")
-    m.level(0, 8, 19, 2, 4)
-    m.level(22, 8, 18, 2, 4)
+    gap = ridge(m, 8)
     m.level(0, 0, 6, 5, 5)
     m.level(33, 0, 7, 5, 5)
     m.hill(3, 18, 12, 10)
     m.hollow(24, 12, 12, 9)
-    boulder_gap(m, boulder=(26, 19), switch=(35, 12), blocks=[(19, 9), (20, 9), (21, 9)], beyond=(19, 4, 3, 3))
+    boulder_gap(m, boulder=(26, 19), switch=(35, 12), blocks=gap, beyond=(19, 4, 3, 3))
     m.area("", 25, 19, 1, 1, name="pusheast")
     m.area("", 35, 20, 1, 1, name="pushnorth")
     m.thing(SIGN, 23, 11, name="icesign", props=[
