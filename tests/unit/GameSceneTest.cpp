@@ -1,5 +1,6 @@
 #include "core/Log.h"
 #include "core/NameHash.h"
+#include "flow/GameUI.h"
 #include "flow/Progress.h"
 #include "flow/SaveFolder.h"
 #include "support/TextDefaults.h"
@@ -141,4 +142,22 @@ TEST_F(GameSceneTest, FightMusicFollowsTheMonstersNearThePlayerWhileTheyFight) {
         EXPECT_EQ(scene->fightMusicLevel(), 0);
         scene.reset();
     }
+}
+
+TEST_F(GameSceneTest, AMapsTitleShowsOnTheFirstVisitOnlyAndHoldsTheWorldFaded) {
+    TmxBuilder(6, 6).fill(2).property("title", "Far Hill").write(folder.path(), "test");
+    play("maps/test.tmx");
+    const uint16_t seen = uint16_t(nameHash("test") + nameHash("TITLE"));
+    EXPECT_TRUE(progress().hasFlag(seen));
+    ASSERT_TRUE(scene->isShowingTitle());
+    ASSERT_NE(GameUI::instance(), nullptr);
+    EXPECT_STREQ(GameUI::instance()->noticeText.text(), "Far Hill");
+    for (int i = 0; i < 60 * 3; ++i) scene->update(kStep);
+    EXPECT_TRUE(scene->isShowingTitle()) << "four seconds";
+    for (int i = 0; i < 60 * 1 + 2; ++i) scene->update(kStep);
+    EXPECT_FALSE(scene->isShowingTitle());
+    // The second visit goes straight to the map.
+    scene.reset();
+    play("maps/test.tmx");
+    EXPECT_FALSE(scene->isShowingTitle());
 }
