@@ -1,4 +1,5 @@
 #include "ActorWorld.h"
+#include "world/Environment.h"
 #include "audio/SoundSystem.h"
 #include "actors/EngagedList.h"
 #include "core/Files.h"
@@ -39,6 +40,8 @@ bool ScriptedBehaviour::onHurt(Actor* by) {
 void ActorWorld::SetUp() {
     setMessageBoxesEnabled(false);
     setBasePath(ORVATH_BIN_DIR);
+    // The terrain table is read once; a test before may have read it from a scratch folder.
+    reloadEnvironments();
     SoundSystem::get().setDisabled(true);
     progress().reset();
     progress().setDifficulty(Progress::kIntended);
