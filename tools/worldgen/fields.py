@@ -78,12 +78,6 @@ def north2():
     m = World("north2", title="The Long Meadow", seed=3)
     m.exit("s", "north1")
     m.exit("e", "nortow3")
-    # The mountain road north, one cell between rocks, shut by a lock door.
-    m.level(14, 0, 6, 3, 5)
-    m.level(21, 0, 3, 3, 5)
-    m.road(20, 0, 20, 15, width=1)
-    m.area("map", 20, 0, 1, 1, name="mountain2")
-    m.thing(LOCKDOOR, 20, 2, name="lockdoor")
     m.hill(24, 1, 14, 12)
     m.hill(3, 18, 12, 9, top=4)
     m.hollow(24, 19, 10, 8)
@@ -97,6 +91,12 @@ def north2():
     m.thing(DRAGONCOIN, 31, 7, name="dragon1")
     m.thing(SCROLL, 17, 19, name="ground news", props=[
         ("say", "FIELD NEWS: Blob seen wearing a bucket. Bucket owner asks for bucket back. Blob declines.")])
+    # The mountain road north, one cell between rocks, shut by a lock door.
+    m.level(14, 0, 6, 3, 5)
+    m.level(21, 0, 3, 3, 5)
+    m.road(20, 0, 20, 15, width=1)
+    m.area("map", 20, 0, 1, 1, name="mountain2")
+    m.thing(LOCKDOOR, 20, 2, name="lockdoor")
     return m.finish()
 
 
