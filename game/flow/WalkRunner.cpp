@@ -1,12 +1,11 @@
 #include "WalkRunner.h"
+#include "WalkRoute.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
-#include "scene/Collider.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
-#include "world/WalkGrid.h"
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -33,22 +32,6 @@ MapEntity* findPlayer(Scene& scene) {
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
 float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
-
-// Cells taken by things that do not walk away: solid props and the like.
-void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
-    for (const Entity* e : scene.entities) {
-        const auto* entity = dynamic_cast<const MapEntity*>(e);
-        if (!entity || !isDrawable(entity) || MapClasses::isActor(entity->classId) || !entity->collider) continue;
-        const Collider& box = *entity->collider;
-        if (box.kind < Collider::kSolid) continue;
-        if (box.size.x <= 0.0f || box.size.z <= 0.0f) continue;
-        // A thin post (a fire, a sign) still stands in the middle of its cell.
-        const vec3 centre = entity->position + box.offset, half = glm::max(box.size * 0.5f - vec3(0.2f), vec3(0.0f));
-        const TileMap::Cell low = map.cellAt(centre - half), high = map.cellAt(centre + half);
-        for (int z = low.z; z <= high.z; ++z)
-            for (int x = low.x; x <= high.x; ++x) grid.close(x, z);
-    }
-}
 
 // The cells around what stands there: a goal one step beside it.
 WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
@@ -122,7 +105,11 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     const uint16_t mapKey = nameHash(map->data.name.str(""));
     if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
     if (stepMap == 0) stepMap = mapKey;
-    if (mapKey != stepMap) return true;
+    if (mapKey != stepMap) {
+        // Only a walk through an exit or a door means to leave the map.
+        if (!passing) fail("the way led off to " + std::string(map->data.name.str("")));
+        return passing;
+    }
 
     Target target;
     const uint16_t key = nameHash(step.name.c_str());
@@ -164,7 +151,10 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
     if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
     stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;
-    if (path.empty() || stuckFrames > kStuckFrames) {
+    // Pushed off the way (walked in from an exit, knocked back), it finds the way again.
+    const bool offPath = !(WalkPath::Cell{at.x, at.z} == plannedFrom) &&
+                         std::find(path.begin(), path.end(), WalkPath::Cell{at.x, at.z}) == path.end();
+    if (path.empty() || offPath || stuckFrames > kStuckFrames) {
         stuckFrames = 0;
         if (!plan(target, map, player)) {
             fail("no way there from " + cellText(at));
@@ -198,10 +188,9 @@ bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& p
 }
 
 bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {
-    WalkGrid grid(map);
-    if (player.scene) closeSolidCells(grid, *player.scene, map);
     const TileMap::Cell at = map.cellAt(player.position);
-    return WalkPath::find(grid, {at.x, at.z}, player.position.y, target.goal, path);
+    plannedFrom = {at.x, at.z};
+    return WalkRoute::find(map, player.scene, plannedFrom, player.position.y, target.goal, path);
 }
 
 void WalkRunner::steer(vec3 towards, std::vector<uint16_t>& keys) const {

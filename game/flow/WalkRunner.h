@@ -54,6 +54,7 @@ private:
     bool passing = false;
     std::string failure;
     std::vector<WalkPath::Cell> path;
+    WalkPath::Cell plannedFrom;
     vec3 lastPosition{0.0f};
     uint32_t stuckFrames = 0;
 };
