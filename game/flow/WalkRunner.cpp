@@ -2,6 +2,7 @@
 #include "WalkRoute.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
+#include "scene/Collider.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
 #include "world/OrvathGameScene.h"
@@ -19,6 +20,8 @@ constexpr uint32_t kStuckFrames = 40;
 // Within this of a target's surface the sword reaches it.
 constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 8;
+// Walked into something this long, the walker is pressed against it.
+constexpr uint32_t kTouchFrames = 8;
 constexpr int32_t kHut = 9;
 
 MapEntity* findPlayer(Scene& scene) {
@@ -31,13 +34,28 @@ MapEntity* findPlayer(Scene& scene) {
 
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
+// Half the width of what stands there.
+float reachOf(const MapEntity& e, const TileMap& map) { return std::max(e.scale.x, e.scale.z) * map.data.tileSize * 0.5f; }
+
 float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 // The cells around what stands there: a goal one step beside it.
 WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     const TileMap::Cell c = map.cellAt(entity.position);
     const int reach = 1 + int(std::max(entity.scale.x, entity.scale.z) / 2.0f);
-    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, entity.position.y};
+    // The ground it stands on: a pickup floats, a bird flies.
+    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, map.cellHeight(c.x, c.z, 0.5f, 0.5f)};
+}
+
+// A hut is walked into through the door in the middle of its south face: the cell before it.
+WalkPath::Goal beforeDoor(const TileMap& map, MapEntity& hut) {
+    vec3 door = hut.position;
+    if (hut.collider) {
+        hut.collider->updateBox();
+        door = hut.collider->centre + vec3(0.0f, 0.0f, hut.collider->half.z);
+    }
+    const TileMap::Cell c = map.cellAt(door + vec3(0.0f, 0.0f, map.data.tileSize * 0.5f));
+    return {c.x, c.z, 1, 1};
 }
 
 // A point past an exit: over the edge of the map it lies on, or its middle.
@@ -117,8 +135,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     if (object) {
         target.found = true;
         target.entity = object->entity;
-        if (target.entity) target.goal = besides(*map, *target.entity);
         target.passes = object->classNumber() == kHut;
+        if (target.entity) target.goal = target.passes ? beforeDoor(*map, *target.entity) : besides(*map, *target.entity);
         if (target.entity) target.through = target.entity->position;
     } else if (const MapObject* area = map->areaByName(key)) {
         target.found = true;
@@ -148,9 +166,10 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
         steer(target.through - player.position, keys);
         return false;
     }
-    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
     stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;
+    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f))
+        return walkUpTo(target, player, keys);
     // Pushed off the way (walked in from an exit, knocked back), it finds the way again.
     const bool offPath = !(WalkPath::Cell{at.x, at.z} == plannedFrom) &&
                          std::find(path.begin(), path.end(), WalkPath::Cell{at.x, at.z}) == path.end();
@@ -168,11 +187,19 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
     return false;
 }
 
+bool WalkRunner::walkUpTo(const Target& target, const MapEntity& player,
+                          std::vector<uint16_t>& keys) {
+    if (!target.entity || target.passes) return true;
+    // Someone to talk to or a sign to read offers itself only when walked into.
+    if (stuckFrames > kTouchFrames) return true;
+    steer(target.entity->position - player.position, keys);
+    return false;
+}
+
 bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     if (isGone(target.entity)) return true;
     const vec3 towards = target.entity->position - player.position;
-    const float size = std::max(target.entity->scale.x, target.entity->scale.z) * map.data.tileSize * 0.5f;
-    if (glm::length(vec2(towards.x, towards.z)) > size + kStrikeReach) {
+    if (glm::length(vec2(towards.x, towards.z)) > reachOf(*target.entity, map) + kStrikeReach) {
         // Walk up to it, finding the way again as it moves.
         if (stepFrames % 30 == 0) path.clear();
         walkTo(target, map, player, keys);

@@ -40,6 +40,8 @@ private:
     // True when the step is done; keys gets this frame's input.
     bool runStep(const WalkScript::Step& step, Scene* scene, std::vector<uint16_t>& keys);
     bool walkTo(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
+    // At the goal: on up to the thing itself until touching it.
+    bool walkUpTo(const Target& target, const MapEntity& player, std::vector<uint16_t>& keys);
     bool strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
     bool plan(const Target& target, TileMap& map, const MapEntity& player);
     void steer(vec3 towards, std::vector<uint16_t>& keys) const;

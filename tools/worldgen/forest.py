@@ -89,10 +89,10 @@ def far6():
     m.hollow(3, 18, 10, 9)
     m.water(4, 3, 9, 6)
     m.thing(SAVEFIRE, 23, 24, name="fire")
-    m.thing(KEY, 16, 21, name="key")
-    found = m.area("trigger", 15, 22, 3, 1, name="keyspot")
-    m.add_props(found, [("flag", found), ("01 save", "key"),
-                        ("02 say", "The key is warm, as if it has been waiting. Back to the lock door in the wood.")])
+    # Its own sequence runs when it is taken, once: a taken key stays taken.
+    m.thing(KEY, 16, 21, name="key", props=[
+        ("01 save", "key"),
+        ("02 say", "The key is warm, as if it has been waiting. Back to the lock door in the wood.")])
     m.thing(SCROLL, 17, 11, name="ground news", props=[
         ("say", "WOOD NEWS: Birds deny everything. Trees decline to comment. Nest prices at record high.")])
     nests(m, [(14, 17), (26, 18), (11, 12)])
