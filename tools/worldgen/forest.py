@@ -1,7 +1,7 @@
 """The forest east of town: enemy trees full of birds, the Locksmith, the key and the
 lock door to the old clearing."""
 
-from landscape import BIRD, COLLECTABLE, COOLER, DRAGONCOIN, ENEMYTREE, KEY, LOCKDOOR, LOCKSMITH, SAVEFIRE, SCROLL, \
+from landscape import COLLECTABLE, COOLER, DRAGONCOIN, ENEMYTREE, KEY, LOCKDOOR, LOCKSMITH, SAVEFIRE, SCROLL, \
     SIGN, World
 
 
@@ -14,10 +14,9 @@ def forest(name, title, seed):
 
 
 def nests(m, spots):
-    """Enemy trees, each with its bird."""
+    """Enemy trees: each hatches its own bird, which falls with the tree."""
     for i, (x, z) in enumerate(spots):
         m.thing(ENEMYTREE, x, z, name="etree%d" % (i + 1))
-        m.thing(BIRD, x + 1, z + 2, name="bird%d" % (i + 1))
         m.block(x - 1, z - 1, 3, 4)
 
 
