@@ -39,6 +39,7 @@ bool ScriptedBehaviour::onHurt(Actor* by) {
 
 void ActorWorld::SetUp() {
     setMessageBoxesEnabled(false);
+    previousBase = basePath();
     setBasePath(ORVATH_BIN_DIR);
     // The terrain table is read once; a test before may have read it from a scratch folder.
     reloadEnvironments();
@@ -55,7 +56,7 @@ void ActorWorld::TearDown() {
     for (Entity* e : owned) e->destroy();
     owned.clear();
     SoundSystem::get().setDisabled(false);
-    setBasePath("");
+    setBasePath(previousBase);
     progress().reset();
 }
 
