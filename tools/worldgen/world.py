@@ -7,9 +7,11 @@ files they write by hand."""
 import os
 import sys
 
+import blight
 import fields
 import forest
 import south
+import tower
 import town
 from tmxmap import name_hash
 
@@ -31,7 +33,7 @@ def check_progress_names(maps):
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
-    maps = [make() for region in (fields, town, south, forest) for make in region.MAPS]
+    maps = [make() for region in (fields, town, south, forest, blight, tower) for make in region.MAPS]
     check_progress_names(maps)
     for m in maps:
         m.write(folder)
