@@ -77,13 +77,13 @@ def black2():
     m.thing(SIGN, 4, 13, name="sign", props=[
         ("say", "Here the blight begins. Keep to the road. The road won't help, but it's good to have rules.")])
     m.thing(SIGN, 31, 13, name="gatesign", props=[
-        ("01 say", "The Black Gate. Opened only by the Gatekeepers of the barrows, north."),
-        ("02 say", "The Gatekeepers are ogres. Ogres don't open things. Ogres are what things are kept shut against."),
+        ("01 say", "The Black Gate. Opened only from its winding-house in the barrows, north."),
+        ("02 say", "The barrows are kept by an ogre. Ogres don't open things. Ogres are what things are kept shut against."),
     ])
     m.area("message", 6, 21, 5, 1, name="pool", props=[
         ("say", "The pool is black and perfectly still. Something under it is also perfectly still. Move on.")])
     m.thing(COLLECTABLE, 9, 5, name="letter4")
-    m.thing(OGRE, 29, 11, name="ogre1")
+    m.thing(OGRE, 29, 23, name="ogre1")
     m.thing(MINION, 15, 23, name="minion1")
     m.thing(MINION, 34, 22, name="minion2")
     return m.finish(trees=6, grass=10)
@@ -93,30 +93,35 @@ def black3():
     m = blighted("black3", "The Soot Barrows", 31)
     m.area("map", 19, 29, 3, 1, name="black2")
     m.road(20, 29, 20, 20)
-    # The barrow pit where the Gatekeepers sit: sunk two levels, walled by a ring of rock.
-    m.level(10, 4, 20, 14, 3)
-    m.level(12, 6, 16, 10, 1)
+    # The barrow pit where the Gatekeeper sits on his hoard: sunk two levels, walled by a
+    # ring of rock, one way down.
+    m.level(10, 4, 18, 14, 3)
+    m.level(12, 6, 14, 10, 1)
     m.ramp(19, 18, "n", 3)
     m.ramp(19, 17, "s", 3)
     m.ramp(19, 16, "s", 2)
-    m.block(9, 3, 22, 17)
-    m.hill(31, 2, 8, 10, top=5)
+    m.block(9, 3, 20, 17)
+    # The winding-house of the black gate on the blight's edge: its chain comes up on the
+    # crown of the crag to the north-east.
+    m.hill(29, 1, 10, 12)
+    opened = m.area("load", 2, 0, 1, 1, name="blackgate")
+    chain = m.area("trigger", 33, 5, 2, 2, name="chain")
+    m.add_props(chain, [
+        ("01 if %d" % opened, m.quiet()),
+        ("02 say", "A chain as thick as your leg, and a crank. You crank. Far to the south, something heavy grinds open."),
+        ("03 save", "blackgate"),
+    ])
     m.hill(1, 2, 8, 10, top=4)
     chasm(m, 4, 21, 8, 3)
     m.water(27, 21, 6, 4)
-    # The Gatekeepers keep the black gate on the edge shut; with both down it opens.
-    hidden_trigger(m, 2, 27, [
-        ("flag", 1),
-        ("01 say", "Down below the barrows, chains run taut and something very heavy grinds open."),
-        ("02 save", "blackgate"),
-    ])
-    m.thing(OGRE, 16, 9, name="gatekeeper1")
-    m.thing(OGRE, 23, 12, name="gatekeeper2")
+    m.thing(OGRE, 21, 11, name="gatekeeper")
+    m.thing(DRAGONCOIN, 16, 8, name="dragon7")
     m.thing(SIGN, 22, 20, name="sign", props=[
-        ("say", "THE BARROWS. Gatekeepers within. Do not feed. Do not fight. Do not, honestly, come in.")])
+        ("say", "THE BARROWS. Gatekeeper within, sitting on his gold. Do not feed. Do not fight. Do not, honestly, come in.")])
+    m.thing(SIGN, 29, 16, name="cragsign", props=[
+        ("say", "Winding-house of the Black Gate. Up top. Crank clockwise. The other way is for the blight.")])
     m.thing(SCROLL, 15, 24, name="ground news", props=[
         ("say", "BLIGHT NEWS: Dark lord's portrait unveiled. It is twelve feet tall. He says it does not capture him.")])
-    m.thing(DRAGONCOIN, 35, 6, name="dragon7")
     return m.finish(trees=5, grass=8)
 
 
@@ -136,7 +141,7 @@ def black4():
     m.thing(COLLECTABLE, 30, 6, name="puzzle8")
     m.thing(OGRE, 9, 6, name="ogre1")
     m.thing(MINION, 31, 22, name="minion1")
-    m.thing(MINION, 7, 15, name="minion2")
+    m.thing(MINION, 15, 25, name="minion2")
     return m.finish(trees=7, grass=10)
 
 

@@ -79,7 +79,7 @@ def tower3():
     m.thing(LAVABALL, 6, 6, name="lavaball1")
     m.thing(LAVABALL, 21, 17, name="lavaball2")
     portrait(m, 11, 20, "Rovazazidavov in oils, wrestling a bear. The bear is painted smaller than bears usually are.")
-    m.thing(OGRE, 6, 17, name="ogre1")
+    m.thing(OGRE, 5, 18, name="ogre1")
     return m.finish(trees=0, grass=0)
 
 
@@ -92,7 +92,7 @@ def tower32():
     m.thing(DRAGONCOIN, 8, 5, name="dragon8")
     m.thing(SAVEFIRE, 11, 13, name="fire")
     portrait(m, 13, 19, "A statue of Rovazazidavov, chin raised, pointing into the distance. At what, he never decided.")
-    m.thing(OGRE, 7, 18, name="ogre1")
+    m.thing(OGRE, 5, 19, name="ogre1")
     m.thing(MINION, 24, 12, name="minion1")
     return m.finish(trees=0, grass=0)
 
@@ -110,7 +110,7 @@ def towerf1():
     m.thing(BENCH, 8, 17, name="bench")
     m.thing(SIGN, 10, 4, name="sign", props=[
         ("say", "GUARD ROTA: Nobody passes. If somebody passes, nobody saw. If somebody saw, nobody tells HIM.")])
-    for i, (x, z) in enumerate([(6, 12), (19, 11), (11, 17)]):
+    for i, (x, z) in enumerate([(6, 12), (11, 17)]):
         m.thing(MINION, x, z, name="guard%d" % (i + 1))
     return m.finish(trees=0, grass=0)
 
@@ -145,7 +145,7 @@ def towerf3():
         ("02 say", "ALSO: The great sword of Velmire is upstairs with the big chook. Nobody will think to look there."),
     ])
     m.thing(SAVEFIRE, 15, 9, name="fire")
-    m.thing(OGRE, 20, 16, name="ogre1")
+    m.thing(OGRE, 21, 17, name="ogre1")
     return m.finish(trees=0, grass=0)
 
 
@@ -161,6 +161,7 @@ def towerf4():
     pit(m, 16, 3, 6, 4)
     pit(m, 4, 15, 6, 4)
     pillars(m, [(17, 14), (21, 14), (17, 18), (21, 18)])
+    m.area("", 7, 5, 1, 1, name="swordstone")
     m.thing(GREATSWORD, 7, 5, name="greatsword", props=[
         ("flag", 1),
         ("01 save", "velmire"),
@@ -169,7 +170,6 @@ def towerf4():
     m.thing(SIGN, 22, 10, name="sign", props=[
         ("say", "The sword room. Guarded by the Great Chook. Do not look it in the eye. It has several.")])
     m.thing(CHOOKBOSS, 19, 8, name="greatchook")
-    m.thing(MINION, 19, 16, name="minion1")
     return m.finish(trees=0, grass=0)
 
 
@@ -185,7 +185,7 @@ def towerf5():
     ], cover=SHELF)
     throne = dais_throne(m)
     lord = m.thing(DARKLORD, *throne, name="rovazazidavov")
-    greeting = m.area("trigger", 6, 1, 1, 18, name="#greeting")
+    greeting = m.area("trigger", 6, 1, 1, 18, name="greeting")
     m.add_props(greeting, [
         ("flag", greeting),
         ("01 if %d" % greeting, m.quiet()),
