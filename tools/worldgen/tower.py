@@ -11,11 +11,12 @@ CHOOKBOSS, DARKLORD, GREATSWORD, LAVABALL = 52, 56, 49, 58
 SWORD_ITEM = 43 - 2
 
 
-def floor(name, title, seed, width, height, exits):
-    """A floor of the tower: stone walls round a flagstone floor, the exits cut through them,
-    and carpet on whatever is raised a step above the floor."""
+def floor(name, title, seed, width, height, exits, carpeted=False):
+    """A floor of the tower: stone walls round the floor, the exits cut through them. A
+    flagstone floor has carpet on whatever is raised a step above it; a carpeted one,
+    flagstones."""
     m = World(name, width, height, env="tower", music="tower", title=title, seed=seed)
-    m.props += [("layer2", "tower-flags"), ("layer3", "tower-carpet")]
+    m.props += [("layer3", "tower-flags")] if carpeted else [("layer2", "tower-flags"), ("layer3", "tower-carpet")]
     m.level(0, 0, width, height, 5)
     m.level(1, 1, width - 2, height - 2, 2)
     for side, to in exits:
@@ -24,6 +25,15 @@ def floor(name, title, seed, width, height, exits):
         if m.inside(x, z):
             m.level(x, z, 1, 1, 2)
     return m
+
+
+def wall(m, x, z, w, h, doors=()):
+    """An inner wall, open where a road runs through it and at the doors given."""
+    for zz in range(z, z + h):
+        for xx in range(x, x + w):
+            if (xx, zz) not in m.roads and (xx, zz) not in doors:
+                m.level(xx, zz, 1, 1, 5)
+                m.block(xx, zz)
 
 
 def dais(m, x, z, w, h, top=3):
@@ -56,12 +66,14 @@ def tower1():
     region_flag(m, "tower", [
         "The door booms shut behind you. Inside it smells of candle smoke, lava and self-regard.",
     ])
+    wall(m, 12, 1, 1, 22, doors=[(12, 5), (12, 18)])
+    wall(m, 13, 9, 18, 1, doors=[(25, 9)])
     m.hollow(19, 15, 11, 7)
     pit(m, 3, 16, 7, 4)
     dais(m, 21, 3, 8, 4)
-    pillars(m, [(6, 5), (10, 5), (6, 9), (10, 9), (20, 11), (26, 11)])
+    pillars(m, [(6, 5), (10, 5), (6, 9), (10, 9), (20, 12), (26, 12)])
     m.thing(SAVEFIRE, 3, 9, name="fire")
-    portrait(m, 13, 9, "A portrait of Rovazazidavov, life size. Larger than life size. The artist was told to round up.")
+    portrait(m, 14, 11, "A portrait of Rovazazidavov, life size. Larger than life size. The artist was told to round up.")
     m.thing(BENCH, 25, 4, name="bench")
     m.thing(MINION, 24, 18, name="minion1")
     m.thing(MINION, 8, 14, name="minion2")
@@ -70,15 +82,16 @@ def tower1():
 
 def tower3():
     m = floor("tower3", "The Lava Hall", 41, 28, 24, [("s", "tower1"), ("n", "tower32")])
-    pit(m, 3, 4, 8, 5)
-    pit(m, 18, 15, 7, 5)
-    dais(m, 18, 3, 7, 6, top=4)
-    m.hollow(3, 14, 8, 7)
-    pillars(m, [(11, 11), (17, 11)])
-    m.thing(COOLER, 21, 5, name="esky9")
+    wall(m, 12, 1, 1, 22, doors=[(12, 11), (12, 17)])
+    wall(m, 16, 1, 1, 22, doors=[(16, 11), (16, 12)])
+    pit(m, 3, 4, 7, 5)
+    pit(m, 19, 15, 6, 5)
+    dais(m, 19, 3, 6, 6, top=4)
+    m.hollow(3, 14, 7, 7)
+    m.thing(COOLER, 22, 5, name="esky9")
     m.thing(LAVABALL, 6, 6, name="lavaball1")
     m.thing(LAVABALL, 21, 17, name="lavaball2")
-    portrait(m, 11, 20, "Rovazazidavov in oils, wrestling a bear. The bear is painted smaller than bears usually are.")
+    portrait(m, 17, 21, "Rovazazidavov in oils, wrestling a bear. The bear is painted smaller than bears usually are.")
     m.thing(OGRE, 5, 18, name="ogre1")
     return m.finish(trees=0, grass=0)
 
@@ -116,7 +129,7 @@ def towerf1():
 
 
 def towerf2():
-    m = floor("towerf2", "The Gallery", 44, 26, 22, [("s", "towerf1"), ("n", "towerf3")])
+    m = floor("towerf2", "The Gallery", 44, 26, 22, [("s", "towerf1"), ("n", "towerf3")], carpeted=True)
     dais(m, 16, 3, 7, 6, top=4)
     pit(m, 3, 4, 7, 5)
     pit(m, 16, 14, 7, 4)
@@ -131,20 +144,21 @@ def towerf2():
 
 
 def towerf3():
-    m = floor("towerf3", "The Dark Lord's Chambers", 45, 26, 22, [("s", "towerf2"), ("n", "towerf4")])
+    m = floor("towerf3", "The Dark Lord's Chambers", 45, 26, 22, [("s", "towerf2"), ("n", "towerf4")], carpeted=True)
+    wall(m, 1, 11, 24, 1, doors=[(5, 11), (20, 11)])
     dais(m, 3, 3, 8, 5)
     pit(m, 17, 4, 5, 4)
     m.hollow(16, 13, 8, 6)
     pillars(m, [(6, 14), (6, 17)])
     m.thing(BED, 6, 5, name="bed")
-    m.thing(CUPBOARD, 3, 10, name="cupboard")
-    m.thing(SHELF, 9, 10, name="shelf")
+    m.thing(CUPBOARD, 2, 9, name="cupboard")
+    m.thing(SHELF, 9, 9, name="shelf")
     m.thing(TABLE, 9, 17, name="desk")
     m.thing(SCROLL, 9, 17, name="table", props=[
         ("01 say", "NOTE TO SELF: Practise the laugh. Lower. LOWER. Not that low, you sound like a door."),
         ("02 say", "ALSO: The great sword of Velmire is upstairs with the big chook. Nobody will think to look there."),
     ])
-    m.thing(SAVEFIRE, 15, 9, name="fire")
+    m.thing(SAVEFIRE, 16, 8, name="fire")
     m.thing(OGRE, 21, 17, name="ogre1")
     return m.finish(trees=0, grass=0)
 
@@ -158,9 +172,8 @@ def towerf4():
         ("say", "The great chook falls, and on the dais the old sword of Velmire rises out of the soot."),
     ], cover=SHELF)
     dais(m, 4, 3, 7, 5, top=4)
-    pit(m, 16, 3, 6, 4)
     pit(m, 4, 15, 6, 4)
-    pillars(m, [(17, 14), (21, 14), (17, 18), (21, 18)])
+    pillars(m, [(17, 14), (21, 14), (17, 18), (21, 18), (16, 3), (20, 3)])
     m.area("", 7, 5, 1, 1, name="swordstone")
     m.thing(GREATSWORD, 7, 5, name="greatsword", props=[
         ("flag", 1),
@@ -169,12 +182,12 @@ def towerf4():
     ])
     m.thing(SIGN, 22, 10, name="sign", props=[
         ("say", "The sword room. Guarded by the Great Chook. Do not look it in the eye. It has several.")])
-    m.thing(CHOOKBOSS, 19, 8, name="greatchook")
+    m.thing(CHOOKBOSS, 19, 9, name="greatchook")
     return m.finish(trees=0, grass=0)
 
 
 def towerf5():
-    m = floor("towerf5", "The Throne of Rovazazidavov", 47, 30, 20, [("w", "towerf4")])
+    m = floor("towerf5", "The Throne of Rovazazidavov", 47, 30, 20, [("w", "towerf4")], carpeted=True)
     # With the dark lord down the map is cleared: the story ends here. This trigger comes
     # first, so it is the one the clearing starts.
     hidden_trigger(m, 1, 18, [
