@@ -113,6 +113,12 @@ void OrvathGameScene::update(float dt) {
         tileMap->advanceLoad();
         return;
     }
+    if (hud.noticeText.visible) {
+        // The map's name stands alone on black; the world waits behind it.
+        hud.update(dt);
+        if (graphics) graphics->setFade(wipeAngle, 1.0f);
+        return;
+    }
     fadeInClock += dt;
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
@@ -146,9 +152,12 @@ void OrvathGameScene::cullToView() {
 void OrvathGameScene::render(Game& game) {
     if (GraphicsContext* graphics = GraphicsContext::instance()) {
         graphics->setDepthMode(GraphicsContext::kDepthSolid);
-        graphics->setDrawTarget(0);
+        graphics->setDrawTarget(hud.noticeText.visible ? 1 : 0);
     }
-    Scene::render(game);
+    if (hud.noticeText.visible)
+        hud.render();
+    else
+        Scene::render(game);
 }
 
 bool OrvathGameScene::runSequence(const MapObject& area) {

@@ -110,9 +110,10 @@ TEST(Screens, WithASaveInASlotANewGameOffersAllThreeDifficulties) {
 
 TEST(Screens, SettingsChangedInThePauseMenuAreReadBackAfterARestart) {
     std::string dir = saveDir("settings");
-    // In play: pause, down to "Settings", then sound once and the picture mode once.
+    // In play, once the map's title has gone: pause, down to "Settings", then sound once and
+    // the picture mode once.
     RunResult first = play("settings1",
-                     "60 -\n2 Return\n12 -\n2 Down\n4 -\n2 Down\n4 -\n2 Down\n4 -\n2 Return\n12 -\n"
+                     "330 -\n2 Return\n12 -\n2 Down\n4 -\n2 Down\n4 -\n2 Down\n4 -\n2 Return\n12 -\n"
                      "2 Return\n6 -\n2 Down\n4 -\n2 Return\n6 -\n",
                      {"--map", "home"}, dir);
     ASSERT_EQ(first.status, 0) << first.log;
@@ -130,7 +131,8 @@ TEST(Screens, SettingsChangedInThePauseMenuAreReadBackAfterARestart) {
 
 TEST(Screens, ThePauseMenuGreysTheGameBehindIt) {
     std::string before = tempPath("pause-before.png"), during = tempPath("pause-during.png");
-    RunResult run = play("pause", "100 -\n2 Return\n40 -\n", {"--map", "home", "--shot", "95:" + before, "--shot", "135:" + during});
+    // Past the map's title and its fade-in.
+    RunResult run = play("pause", "340 -\n2 Return\n40 -\n", {"--map", "home", "--shot", "335:" + before, "--shot", "375:" + during});
     ASSERT_EQ(run.status, 0) << run.log;
     Picture play, paused;
     ASSERT_TRUE(play.load(before));
