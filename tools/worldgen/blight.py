@@ -5,7 +5,7 @@ road down to Velmire that opens only from this side."""
 from landscape import COLLECTABLE, COOLER, DRAGONCOIN, SAVEFIRE, SCROLL, SIGN, TREE, World
 
 # Class numbers of the blight's own things.
-BLACKGATE, OGRE, MINION = 25, 53, 54
+BLACKGATE, FIRESWORD, OGRE, MINION = 25, 45, 53, 54
 
 
 def region_flag(m, flag, words=()):
@@ -13,6 +13,12 @@ def region_flag(m, flag, words=()):
     heard = m.area("load", 0, 0, 1, 1, name=flag)
     lines = [("%02d say" % (i + 2), text) for i, text in enumerate(words)]
     m.area("load", 1, 0, 1, 1, props=[("01 if %d" % heard, m.quiet())] + lines + [("%02d save" % (len(lines) + 2), flag)])
+
+
+def monsters(m, cls, name, spots):
+    """Monsters of one class, named NAME1, NAME2 ... in the order of their spots."""
+    for i, (x, z) in enumerate(spots):
+        m.thing(cls, x, z, name="%s%d" % (name, i + 1))
 
 
 def gated_exit(m, side, name, flag, depth=3):
@@ -74,8 +80,13 @@ def black2():
     m.water(6, 22, 5, 3)
     chasm(m, 26, 4, 7, 4)
     m.thing(SAVEFIRE, 13, 18, name="fire")
-    m.thing(SIGN, 4, 13, name="sign", props=[
+    m.thing(SIGN, 3, 12, name="sign", props=[
         ("say", "Here the blight begins. Keep to the road. The road won't help, but it's good to have rules.")])
+    # Whatever the pass left in the player's hand, a blade that bites lies at the way in.
+    m.thing(SIGN, 8, 12, name="knightsign", props=[
+        ("say", "Sir Aldous the Bright rode into the blight with a fire sword and a plan. The plan didn't last. The sword did.")])
+    m.area("", 6, 13, 1, 1, name="knight")
+    m.thing(FIRESWORD, 6, 13, name="firesword")
     m.thing(SIGN, 31, 13, name="gatesign", props=[
         ("01 say", "The Black Gate. Opened only from its winding-house in the barrows, north."),
         ("02 say", "The barrows are kept by an ogre. Ogres don't open things. Ogres are what things are kept shut against."),
@@ -83,9 +94,8 @@ def black2():
     m.area("message", 6, 21, 5, 1, name="pool", props=[
         ("say", "The pool is black and perfectly still. Something under it is also perfectly still. Move on.")])
     m.thing(COLLECTABLE, 9, 5, name="letter4")
-    m.thing(OGRE, 29, 23, name="ogre1")
-    m.thing(MINION, 15, 23, name="minion1")
-    m.thing(MINION, 34, 22, name="minion2")
+    monsters(m, OGRE, "ogre", [(29, 23)])
+    monsters(m, MINION, "minion", [(15, 23), (34, 22)])
     return m.finish(trees=6, grass=10)
 
 
@@ -139,9 +149,8 @@ def black4():
     m.thing(SIGN, 24, 16, name="sign", props=[
         ("say", "South: the tower. You can't miss it. He made sure of that.")])
     m.thing(COLLECTABLE, 30, 6, name="puzzle8")
-    m.thing(OGRE, 9, 6, name="ogre1")
-    m.thing(MINION, 31, 22, name="minion1")
-    m.thing(MINION, 15, 25, name="minion2")
+    monsters(m, OGRE, "ogre", [(9, 6)])
+    monsters(m, MINION, "minion", [(31, 22), (15, 25)])
     return m.finish(trees=7, grass=10)
 
 
@@ -168,8 +177,7 @@ def black5():
     m.thing(SIGN, 18, 26, name="southsign", props=[
         ("say", "South: a long way down to Velmire. One way only; the other way is the tower's.")])
     m.thing(COOLER, 7, 21, name="esky8")
-    m.thing(MINION, 22, 11, name="minion1")
-    m.thing(MINION, 16, 21, name="minion2")
+    monsters(m, MINION, "minion", [(22, 11), (16, 21)])
     return m.finish(trees=6, grass=8)
 
 
@@ -187,7 +195,7 @@ def blacktotown():
         ("say", "ROAD NEWS: Velmire gate found open from the wrong side. Gate refuses to say who did it.")])
     m.thing(SIGN, 22, 25, name="sign", props=[
         ("say", "Velmire, south. The gate at the bottom opens from this side only. The blight likes a one-way door.")])
-    m.thing(MINION, 30, 8, name="minion1")
+    monsters(m, MINION, "minion", [(30, 8)])
     return m.finish(trees=8, grass=10)
 
 

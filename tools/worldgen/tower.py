@@ -2,7 +2,7 @@
 minions and ogres, the chicken boss that guards the great sword of Velmire, and
 Rovazazidavov himself on the top floor."""
 
-from blight import MINION, OGRE, gated_exit, hidden_trigger, region_flag
+from blight import MINION, OGRE, gated_exit, hidden_trigger, monsters, region_flag
 from landscape import BED, BENCH, COLLECTABLE, COOLER, CUPBOARD, DRAGONCOIN, SAVEFIRE, SCROLL, SHELF, SIGN, \
     TABLE, World
 
@@ -75,8 +75,7 @@ def tower1():
     m.thing(SAVEFIRE, 3, 9, name="fire")
     portrait(m, 14, 11, "A portrait of Rovazazidavov, life size. Larger than life size. The artist was told to round up.")
     m.thing(BENCH, 25, 4, name="bench")
-    m.thing(MINION, 24, 18, name="minion1")
-    m.thing(MINION, 8, 14, name="minion2")
+    monsters(m, MINION, "minion", [(24, 18), (8, 14)])
     return m.finish(trees=0, grass=0)
 
 
@@ -92,7 +91,7 @@ def tower3():
     m.thing(LAVABALL, 6, 6, name="lavaball1")
     m.thing(LAVABALL, 21, 17, name="lavaball2")
     portrait(m, 17, 21, "Rovazazidavov in oils, wrestling a bear. The bear is painted smaller than bears usually are.")
-    m.thing(OGRE, 5, 18, name="ogre1")
+    monsters(m, OGRE, "ogre", [(5, 18)])
     return m.finish(trees=0, grass=0)
 
 
@@ -105,8 +104,8 @@ def tower32():
     m.thing(DRAGONCOIN, 8, 5, name="dragon8")
     m.thing(SAVEFIRE, 11, 13, name="fire")
     portrait(m, 13, 19, "A statue of Rovazazidavov, chin raised, pointing into the distance. At what, he never decided.")
-    m.thing(OGRE, 5, 19, name="ogre1")
-    m.thing(MINION, 24, 12, name="minion1")
+    monsters(m, OGRE, "ogre", [(5, 19)])
+    monsters(m, MINION, "minion", [(24, 12)])
     return m.finish(trees=0, grass=0)
 
 
@@ -123,8 +122,7 @@ def towerf1():
     m.thing(BENCH, 8, 17, name="bench")
     m.thing(SIGN, 10, 4, name="sign", props=[
         ("say", "GUARD ROTA: Nobody passes. If somebody passes, nobody saw. If somebody saw, nobody tells HIM.")])
-    for i, (x, z) in enumerate([(6, 12), (11, 17)]):
-        m.thing(MINION, x, z, name="guard%d" % (i + 1))
+    monsters(m, MINION, "guard", [(6, 12), (11, 17)])
     return m.finish(trees=0, grass=0)
 
 
@@ -139,7 +137,7 @@ def towerf2():
     m.thing(LAVABALL, 19, 15, name="lavaball2")
     portrait(m, 11, 6, "Rovazazidavov as a child. Already scowling. Already in a cape.", "portrait1")
     portrait(m, 15, 12, "Rovazazidavov, the later years: the same portrait, with more frame.", "portrait2")
-    m.thing(MINION, 5, 16, name="minion1")
+    monsters(m, MINION, "minion", [(5, 16)])
     return m.finish(trees=0, grass=0)
 
 
@@ -159,7 +157,7 @@ def towerf3():
         ("02 say", "ALSO: The great sword of Velmire is upstairs with the big chook. Nobody will think to look there."),
     ])
     m.thing(SAVEFIRE, 16, 8, name="fire")
-    m.thing(OGRE, 21, 17, name="ogre1")
+    monsters(m, OGRE, "ogre", [(21, 17)])
     return m.finish(trees=0, grass=0)
 
 
