@@ -139,8 +139,15 @@ def black4():
     m = blighted("black4", "The Ashen Steps", 32)
     m.exit("w", "black2")
     m.exit("s", "black5")
-    # Terraces climbing to the north-east, a crown with the puzzle piece on top.
-    m.hill(23, 1, 15, 12)
+    # The steps themselves: three broad terraces against the north-east corner, each climbed
+    # further east than the one below, the puzzle piece on the top one.
+    m.level(22, 1, 16, 12, 3)
+    m.level(25, 1, 13, 8, 4)
+    m.level(29, 1, 9, 5, 5)
+    m.ramp(24, 13, "n", 3)
+    m.ramp(35, 9, "n", 4)
+    m.ramp(31, 6, "n", 5)
+    m.block(21, 0, 18, 15)
     m.hill(2, 1, 12, 10, top=4)
     m.hollow(26, 18, 11, 9)
     chasm(m, 4, 20, 9, 4)
@@ -148,7 +155,7 @@ def black4():
     m.thing(SAVEFIRE, 17, 19, name="fire")
     m.thing(SIGN, 24, 16, name="sign", props=[
         ("say", "South: the tower. You can't miss it. He made sure of that.")])
-    m.thing(COLLECTABLE, 30, 6, name="puzzle8")
+    m.thing(COLLECTABLE, 34, 2, name="puzzle8")
     monsters(m, OGRE, "ogre", [(9, 6)])
     monsters(m, MINION, "minion", [(31, 22), (15, 25)])
     return m.finish(trees=7, grass=10)
