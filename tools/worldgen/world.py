@@ -7,10 +7,12 @@ scripts and run them again rather than editing the files they write by hand."""
 import os
 import sys
 
+import blight
 import fields
 import forest
 import mountains
 import south
+import tower
 import town
 import volcano
 from tmxmap import name_hash
@@ -33,7 +35,7 @@ def check_progress_names(maps):
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
-    maps = [make() for region in (fields, town, south, forest, mountains, volcano) for make in region.MAPS]
+    maps = [make() for region in (fields, town, south, forest, mountains, volcano, blight, tower) for make in region.MAPS]
     check_progress_names(maps)
     for m in maps:
         m.write(folder)
