@@ -102,6 +102,7 @@ void Party::clearMembers() {
         a->destroy();
     }
     members.clear();
+    map = nullptr;
 }
 
 Actor* Party::findThreat(const Actor* follower) const {

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "flow/Progress.h"
 #include "objects/EffectPool.h"
+#include "world/Environment.h"
 #include "world/MapEntity.h"
 
 int ScriptedBehaviour::live = 0;
@@ -39,6 +40,8 @@ bool ScriptedBehaviour::onHurt(Actor* by) {
 void ActorWorld::SetUp() {
     setMessageBoxesEnabled(false);
     setBasePath(ORVATH_BIN_DIR);
+    // The terrain table is read once and kept: another test may have read a scratch one.
+    reloadEnvironments();
     SoundSystem::get().setDisabled(true);
     progress().reset();
     progress().setDifficulty(Progress::kIntended);
