@@ -1,4 +1,5 @@
 #include "WalkRunner.h"
+#include "WalkRoute.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
 #include "scene/Collider.h"
@@ -6,7 +7,6 @@
 #include "world/MapEntity.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
-#include "world/WalkGrid.h"
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,8 @@ constexpr uint32_t kStuckFrames = 40;
 // Within this of a target's surface the sword reaches it.
 constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 8;
+// Walked into something this long, the walker is pressed against it.
+constexpr uint32_t kTouchFrames = 8;
 constexpr int32_t kHut = 9;
 
 MapEntity* findPlayer(Scene& scene) {
@@ -32,29 +34,28 @@ MapEntity* findPlayer(Scene& scene) {
 
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
-float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
+// Half the width of what stands there.
+float reachOf(const MapEntity& e, const TileMap& map) { return std::max(e.scale.x, e.scale.z) * map.data.tileSize * 0.5f; }
 
-// Cells taken by things that do not walk away: solid props and the like.
-void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
-    for (const Entity* e : scene.entities) {
-        const auto* entity = dynamic_cast<const MapEntity*>(e);
-        if (!entity || !isDrawable(entity) || MapClasses::isActor(entity->classId) || !entity->collider) continue;
-        const Collider& box = *entity->collider;
-        if (box.kind < Collider::kSolid) continue;
-        if (box.size.x <= 0.0f || box.size.z <= 0.0f) continue;
-        // A thin post (a fire, a sign) still stands in the middle of its cell.
-        const vec3 centre = entity->position + box.offset, half = glm::max(box.size * 0.5f - vec3(0.2f), vec3(0.0f));
-        const TileMap::Cell low = map.cellAt(centre - half), high = map.cellAt(centre + half);
-        for (int z = low.z; z <= high.z; ++z)
-            for (int x = low.x; x <= high.x; ++x) grid.close(x, z);
-    }
-}
+float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 // The cells around what stands there: a goal one step beside it.
 WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     const TileMap::Cell c = map.cellAt(entity.position);
     const int reach = 1 + int(std::max(entity.scale.x, entity.scale.z) / 2.0f);
-    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, entity.position.y};
+    // The ground it stands on: a pickup floats, a bird flies.
+    return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, map.cellHeight(c.x, c.z, 0.5f, 0.5f)};
+}
+
+// A hut is walked into through the door in the middle of its south face: the cell before it.
+WalkPath::Goal beforeDoor(const TileMap& map, MapEntity& hut) {
+    vec3 door = hut.position;
+    if (hut.collider) {
+        hut.collider->updateBox();
+        door = hut.collider->centre + vec3(0.0f, 0.0f, hut.collider->half.z);
+    }
+    const TileMap::Cell c = map.cellAt(door + vec3(0.0f, 0.0f, map.data.tileSize * 0.5f));
+    return {c.x, c.z, 1, 1};
 }
 
 // A point past an exit: over the edge of the map it lies on, or its middle.
@@ -123,7 +124,11 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     const uint16_t mapKey = nameHash(map->data.name.str(""));
     if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
     if (stepMap == 0) stepMap = mapKey;
-    if (mapKey != stepMap) return true;
+    if (mapKey != stepMap) {
+        // Only a walk through an exit or a door means to leave the map.
+        if (!passing) fail("the way led off to " + std::string(map->data.name.str("")));
+        return passing;
+    }
 
     Target target;
     const uint16_t key = nameHash(step.name.c_str());
@@ -131,8 +136,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     if (object) {
         target.found = true;
         target.entity = object->entity;
-        if (target.entity) target.goal = besides(*map, *target.entity);
         target.passes = object->classNumber() == kHut;
+        if (target.entity) target.goal = target.passes ? beforeDoor(*map, *target.entity) : besides(*map, *target.entity);
         if (target.entity) target.through = target.entity->position;
     } else if (const MapObject* area = map->areaByName(key)) {
         target.found = true;
@@ -162,10 +167,14 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
         steer(target.through - player.position, keys);
         return false;
     }
-    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f)) return true;
     stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;
-    if (path.empty() || stuckFrames > kStuckFrames) {
+    if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f))
+        return walkUpTo(target, player, keys);
+    // Pushed off the way (walked in from an exit, knocked back), it finds the way again.
+    const bool offPath = !(WalkPath::Cell{at.x, at.z} == plannedFrom) &&
+                         std::find(path.begin(), path.end(), WalkPath::Cell{at.x, at.z}) == path.end();
+    if (path.empty() || offPath || stuckFrames > kStuckFrames) {
         stuckFrames = 0;
         if (!plan(target, map, player)) {
             fail("no way there from " + cellText(at));
@@ -179,11 +188,19 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
     return false;
 }
 
+bool WalkRunner::walkUpTo(const Target& target, const MapEntity& player,
+                          std::vector<uint16_t>& keys) {
+    if (!target.entity || target.passes) return true;
+    // Someone to talk to or a sign to read offers itself only when walked into.
+    if (stuckFrames > kTouchFrames) return true;
+    steer(target.entity->position - player.position, keys);
+    return false;
+}
+
 bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     if (isGone(target.entity)) return true;
     const vec3 towards = target.entity->position - player.position;
-    const float size = std::max(target.entity->scale.x, target.entity->scale.z) * map.data.tileSize * 0.5f;
-    if (glm::length(vec2(towards.x, towards.z)) > size + kStrikeReach) {
+    if (glm::length(vec2(towards.x, towards.z)) > reachOf(*target.entity, map) + kStrikeReach) {
         // Walk up to it, finding the way again as it moves.
         if (stepFrames % 30 == 0) path.clear();
         walkTo(target, map, player, keys);
@@ -199,10 +216,9 @@ bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& p
 }
 
 bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {
-    WalkGrid grid(map);
-    if (player.scene) closeSolidCells(grid, *player.scene, map);
     const TileMap::Cell at = map.cellAt(player.position);
-    return WalkPath::find(grid, {at.x, at.z}, player.position.y, target.goal, path);
+    plannedFrom = {at.x, at.z};
+    return WalkRoute::find(map, player.scene, plannedFrom, player.position.y, target.goal, path);
 }
 
 void WalkRunner::steer(vec3 towards, std::vector<uint16_t>& keys) const {

@@ -40,6 +40,8 @@ private:
     // True when the step is done; keys gets this frame's input.
     bool runStep(const WalkScript::Step& step, Scene* scene, std::vector<uint16_t>& keys);
     bool walkTo(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
+    // At the goal: on up to the thing itself until touching it.
+    bool walkUpTo(const Target& target, const MapEntity& player, std::vector<uint16_t>& keys);
     bool strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
     bool plan(const Target& target, TileMap& map, const MapEntity& player);
     void steer(vec3 towards, std::vector<uint16_t>& keys) const;
@@ -54,6 +56,7 @@ private:
     bool passing = false;
     std::string failure;
     std::vector<WalkPath::Cell> path;
+    WalkPath::Cell plannedFrom;
     vec3 lastPosition{0.0f};
     uint32_t stuckFrames = 0;
 };

@@ -102,6 +102,7 @@ void Party::clearMembers() {
         a->destroy();
     }
     members.clear();
+    // The members go with their map; the next map is handed over by takeMap.
     map = nullptr;
 }
 

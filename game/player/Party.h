@@ -23,7 +23,6 @@ public:
     bool joinClass(int32_t classNumber);
     bool addMember(Actor* a);
     bool removeClass(int32_t classNumber);
-    // The map is going away: its members with it, and the party keeps no pointer to it.
     void clearMembers();
     Actor* findThreat(const Actor* follower) const;
     // The listed members still alive, in joining order.

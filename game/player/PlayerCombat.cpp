@@ -12,11 +12,12 @@
 #include "objects/EffectPool.h"
 #include "props/PropDoor.h"
 #include "props/PropObelisk.h"
+#include "props/PropTree.h"
 #include "render/Camera.h"
 #include <algorithm>
 
 namespace {
-constexpr int32_t kTree = 3, kGrass = 21, kObelisk = 20, kBlob = 62;
+constexpr int32_t kGrass = 21, kObelisk = 20, kBlob = 62;
 constexpr uint8_t kComboBonus = 8;
 
 void playFlat(const char* path, float volume, uint8_t flags = 0) {
@@ -52,7 +53,7 @@ void Player::roll() {
 bool Player::attack(MapEntity* victim, uint8_t damage, float force) {
     promptTarget = nullptr;
     if (!victim) return false;
-    if (weaponType == kAxe && victim->classId == kTree) return victim->takeHit(this, 1.0f, 1.0f);
+    if (weaponType == kAxe && dynamic_cast<PropTree*>(victim)) return victim->takeHit(this, 1.0f, 1.0f);
     if (weaponType != 0 && victim->classId == kGrass) return victim->takeHit(this, 1.0f, 1.0f);
     if (useTool(victim)) return true;
     bool landed = Actor::attack(victim, damage, force);

@@ -6,6 +6,7 @@
 #include "flow/OrvathGame.h"
 #include "props/PropSaveSwitch.h"
 #include "props/PushableProp.h"
+#include "scene/Collider.h"
 #include "world/MapClasses.h"
 #include "world/MapObject.h"
 #include <cmath>
@@ -69,8 +70,10 @@ void Player::promptOrPush(MapEntity* other) {
         auto* fire = dynamic_cast<PropSaveSwitch*>(other);
         if (!OrvathGame::isGameMode(1) && fire && fire->canUse()) showPromptFor("Light", object);
     } else if (!pushFrom(other)) {
-        if (c == kHut) {
-            vec3 door = other->position + vec3(0.0f, 1.5f, 0.0f) - position;
+        if (c == kHut && other->collider) {
+            // The door is the middle of the hut's south face, walked into heading north.
+            const Collider& box = *other->collider;
+            vec3 door = vec3(box.centre.x, position.y, box.centre.z + box.half.z) - position;
             if (glm::dot(heading, vec3(0.0f, 0.0f, -1.0f)) > 0.5f && glm::dot(door, door) < 3.0f) leaveBy(object);
         } else if (c == kCupboard) {
             showPromptFor("Use", object);

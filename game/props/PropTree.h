@@ -21,6 +21,8 @@ public:
 
     virtual void setCut(bool on);
     bool isCut() const { return cut; }
+    // Felled, a tree is out of the fight, as a beaten monster is.
+    bool isDefeated() const override { return cut; }
 
     Model3D model;
     quat baseRotation{vec3(0.0f)};

@@ -1,7 +1,13 @@
-# The walkthrough plays the story from a new game on the Intended setting, as fast as it runs.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/walkthrough_save)
-add_test(NAME walkthrough_intended
-  COMMAND $<TARGET_FILE:orvath> --walk ${CMAKE_SOURCE_DIR}/content/walkthrough.txt --difficulty 1 --fast
-    --save-dir ${CMAKE_BINARY_DIR}/tests/walkthrough_save
-  WORKING_DIRECTORY ${ORVATH_BIN_DIR})
-set_tests_properties(walkthrough_intended PROPERTIES LABELS e2e TIMEOUT 600)
+# The walkthrough plays the story from a new game on each setting, as fast as it runs; each
+# run keeps its saves in a folder of its own.
+set(walkthrough_settings relaxed intended brutal)
+foreach(setting IN LISTS walkthrough_settings)
+  list(FIND walkthrough_settings ${setting} difficulty)
+  set(saves ${CMAKE_BINARY_DIR}/tests/walkthrough_${setting})
+  file(MAKE_DIRECTORY ${saves})
+  add_test(NAME walkthrough_${setting}
+    COMMAND $<TARGET_FILE:orvath> --walk ${CMAKE_SOURCE_DIR}/content/walkthrough.txt --difficulty ${difficulty} --fast
+      --save-dir ${saves}
+    WORKING_DIRECTORY ${ORVATH_BIN_DIR})
+  set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 1800)
+endforeach()

@@ -1,11 +1,11 @@
 #include "ActorWorld.h"
+#include "world/Environment.h"
 #include "audio/SoundSystem.h"
 #include "actors/EngagedList.h"
 #include "core/Files.h"
 #include "core/Log.h"
 #include "flow/Progress.h"
 #include "objects/EffectPool.h"
-#include "world/Environment.h"
 #include "world/MapEntity.h"
 
 int ScriptedBehaviour::live = 0;
@@ -39,8 +39,9 @@ bool ScriptedBehaviour::onHurt(Actor* by) {
 
 void ActorWorld::SetUp() {
     setMessageBoxesEnabled(false);
+    previousBase = basePath();
     setBasePath(ORVATH_BIN_DIR);
-    // The terrain table is read once and kept: another test may have read a scratch one.
+    // The terrain table is read once; a test before may have read it from a scratch folder.
     reloadEnvironments();
     SoundSystem::get().setDisabled(true);
     progress().reset();
@@ -55,7 +56,7 @@ void ActorWorld::TearDown() {
     for (Entity* e : owned) e->destroy();
     owned.clear();
     SoundSystem::get().setDisabled(false);
-    setBasePath("");
+    setBasePath(previousBase);
     progress().reset();
 }
 

@@ -1,8 +1,10 @@
+#include "core/InputManager.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "flow/GameUI.h"
 #include "flow/Progress.h"
 #include "flow/SaveFolder.h"
+#include "render/Random.h"
 #include "support/TextDefaults.h"
 #include "support/TmxBuilder.h"
 #include "actors/EngagedList.h"
@@ -24,6 +26,11 @@ protected:
         setMessageBoxesEnabled(false);
         setSaveFolder(folder.path());
         progress().reset();
+        // Monsters roam by the shared generator: the same start whatever ran before.
+        globalRandom().state = 0;
+        // Tests before may leave attackers in the shared list.
+        clearEngaged();
+        InputManager::instance().reset();
     }
     void TearDown() override {
         scene.reset();

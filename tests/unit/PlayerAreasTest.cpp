@@ -1,5 +1,6 @@
 // Exits, map edges and trigger areas as the player walks into them.
 #include "support/PlayerWorld.h"
+#include "props/PropHut.h"
 #include "world/MapObject.h"
 
 namespace {
@@ -93,4 +94,32 @@ TEST_F(PlayerAreasTest, ATriggerSetsItsFlagOnceAndASpawnAreaMovesTheSpawn) {
     vec3 centre = map.cellPoint(10, 4, 0.5f, 0.5f);
     EXPECT_NEAR(player->spawnPosition.x, centre.x, 1e-4f);
     EXPECT_NEAR(player->spawnPosition.z, centre.z, 1e-4f);
+}
+
+TEST_F(PlayerAreasTest, WalkingNorthIntoAHutsFrontGoesInside) {
+    // A hut of three by three cells around cell (8, 5), its door on the south face.
+    MapObject record;
+    record.kind = MapObject::kModel;
+    record.classIndex = uint8_t(PropHut::kClass - 2);
+    record.name.set("inside");
+    record.x = 7;
+    record.y = 4;
+    record.size = 3;
+    map.data.objects.push_back(record);
+    auto* hut = place(new PropHut(), map.cellPoint(8, 5, 0.5f, 0.5f));
+    hut->mapObject = &map.data.objects.back();
+    map.data.objects.back().entity = hut;
+    frames(1);
+    ASSERT_TRUE(hut->collider);
+
+    player->position = map.cellPoint(8, 10, 0.5f, 0.5f);
+    press(SDL_SCANCODE_UP);
+    for (int i = 0; i < 180 && player->pendingMap.empty(); ++i) frames(1);
+    release(SDL_SCANCODE_UP);
+    EXPECT_STREQ(player->pendingMap.str(""), "inside");
+
+    player->pendingMap.set(nullptr);
+    player->position = map.cellPoint(8, 1, 0.5f, 0.5f);
+    hold(SDL_SCANCODE_DOWN, 90);
+    EXPECT_TRUE(player->pendingMap.empty()) << "the back wall has no door";
 }

@@ -2,6 +2,7 @@
 #include "objects/EffectPool.h"
 #include "objects/FXHeart.h"
 #include "objects/FXLove.h"
+#include "props/PropEnemyTree.h"
 #include "support/PlayerWorld.h"
 
 namespace {
@@ -90,4 +91,42 @@ TEST_F(PlayerCombatTest, MonsterContactHurtsAndABlobTakesTheSword) {
     EXPECT_EQ(player->health, 7);
     EXPECT_EQ(player->weapon, nullptr) << "the blob took the sword";
     EXPECT_EQ(player->weaponType, 0u);
+}
+
+// The axe fells any tree, an enemy tree with its bird as well; a sword does not cut wood.
+TEST_F(PlayerCombatTest, TheAxeFellsPlainAndEnemyTreesAlike) {
+    struct Case {
+        const char* what;
+        bool enemy;
+        uint32_t weapon;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"axe, tree", false, Player::kAxe, true},
+        {"axe, enemy tree", true, Player::kAxe, true},
+        {"sword, tree", false, Player::kSword, false},
+    };
+    map.data.objects.reserve(std::size(cases));
+    uint8_t id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapObject record;
+        record.kind = MapObject::kModel;
+        record.id = ++id;
+        record.x = int16_t(id % 16);
+        record.y = 2;
+        map.data.objects.push_back(record);
+        PropTree* tree = c.enemy ? new PropEnemyTree() : new PropTree();
+        tree->mapObject = &map.data.objects.back();
+        map.data.objects.back().entity = tree;
+        place(tree, map.cellPoint(record.x, record.y, 0.5f, 0.5f));
+        frames(30);
+        player->setWeapon(c.weapon);
+        player->attack(tree, 1, 1.0f);
+        EXPECT_EQ(tree->isCut(), c.cut);
+        if (auto* enemy = dynamic_cast<PropEnemyTree*>(tree)) {
+            ASSERT_NE(enemy->currentBird(), nullptr);
+            EXPECT_EQ(enemy->currentBird()->health, 0) << "its bird fell with it";
+        }
+    }
 }

@@ -1,7 +1,7 @@
 """Home and the fields north of it: where the story starts."""
 
-from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, SAVEFIRE, SCROLL, \
-    SIGN, SWORD, TREE, World
+from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, LOCKDOOR, SAVEFIRE, \
+    SCROLL, SIGN, SWORD, TREE, World
 
 
 def home():
@@ -26,8 +26,9 @@ def home():
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
-    m.add_props(took, [("flag", took), ("01 save", "sword"),
-                       ("02 say", "Your old sword. Bit of rust on it. The rust is load-bearing.")])
+    # Once found, the bench is only a bench: walking past again says nothing.
+    m.add_props(took, [("flag", took), ("01 if %d" % took, m.quiet()), ("02 save", "sword"),
+                       ("03 say", "Your old sword. Bit of rust on it. The rust is load-bearing.")])
     m.thing(SAVEFIRE, 16, 16, name="fire")
     m.thing(SIGN, 18, 5, name="sign", props=[("say", "North: the fields, then Velmire town. Mind the blobs.")])
     m.thing(SIGN, 12, 14, name="yardsign", props=[("say", "Orvath's Forge. Horseshoes, hinges, heroics. No refunds.")])
@@ -82,6 +83,8 @@ def north2():
     m.hill(3, 18, 12, 9, top=4)
     m.hollow(24, 19, 10, 8)
     m.water(4, 3, 8, 6)
+    # The last fire before the climb north.
+    m.thing(SAVEFIRE, 16, 5, name="fire")
     m.thing(SIGN, 22, 12, name="sign", props=[("say", "Velmire, that way. The sign painter was paid by the arrow.")])
     m.thing(BLOB, 12, 14, name="blob1")
     m.thing(BLOB, 28, 23, name="blob2")
@@ -91,6 +94,12 @@ def north2():
     m.thing(DRAGONCOIN, 31, 7, name="dragon1")
     m.thing(SCROLL, 17, 19, name="ground news", props=[
         ("say", "FIELD NEWS: Blob seen wearing a bucket. Bucket owner asks for bucket back. Blob declines.")])
+    # The mountain road north, one cell between rocks, shut by a lock door.
+    m.level(14, 0, 6, 3, 5)
+    m.level(21, 0, 3, 3, 5)
+    m.road(20, 0, 20, 15, width=1)
+    m.area("map", 20, 0, 1, 1, name="mountain2")
+    m.thing(LOCKDOOR, 20, 2, name="lockdoor")
     return m.finish()
 
 

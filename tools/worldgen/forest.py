@@ -1,7 +1,7 @@
 """The forest east of town: enemy trees full of birds, the Locksmith, the key and the
 lock door to the old clearing."""
 
-from landscape import BIRD, COLLECTABLE, COOLER, DRAGONCOIN, ENEMYTREE, KEY, LOCKDOOR, LOCKSMITH, SAVEFIRE, SCROLL, \
+from landscape import COLLECTABLE, COOLER, DRAGONCOIN, ENEMYTREE, KEY, LOCKDOOR, LOCKSMITH, SAVEFIRE, SCROLL, \
     SIGN, World
 
 
@@ -14,10 +14,9 @@ def forest(name, title, seed):
 
 
 def nests(m, spots):
-    """Enemy trees, each with its bird."""
+    """Enemy trees: each hatches its own bird, which falls with the tree."""
     for i, (x, z) in enumerate(spots):
         m.thing(ENEMYTREE, x, z, name="etree%d" % (i + 1))
-        m.thing(BIRD, x + 1, z + 2, name="bird%d" % (i + 1))
         m.block(x - 1, z - 1, 3, 4)
 
 
@@ -89,10 +88,10 @@ def far6():
     m.hollow(3, 18, 10, 9)
     m.water(4, 3, 9, 6)
     m.thing(SAVEFIRE, 23, 24, name="fire")
-    m.thing(KEY, 16, 21, name="key")
-    found = m.area("trigger", 15, 22, 3, 1, name="keyspot")
-    m.add_props(found, [("flag", found), ("01 save", "key"),
-                        ("02 say", "The key is warm, as if it has been waiting. Back to the lock door in the wood.")])
+    # Its own sequence runs when it is taken, once: a taken key stays taken.
+    m.thing(KEY, 16, 21, name="key", props=[
+        ("01 save", "key"),
+        ("02 say", "The key is warm, as if it has been waiting. Back to the lock door in the wood.")])
     m.thing(SCROLL, 17, 11, name="ground news", props=[
         ("say", "WOOD NEWS: Birds deny everything. Trees decline to comment. Nest prices at record high.")])
     nests(m, [(14, 17), (26, 18), (11, 12)])
