@@ -177,6 +177,7 @@ float OrvathGameScene::directionAngle(int32_t direction) {
 void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
     report.set("player", StateReport::position(player->position));
+    report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportSequence(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
@@ -200,6 +201,7 @@ void OrvathGameScene::reportSequence(StateReport& report) const {
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {
     // Map entities without health say "-"; fighters give theirs.
+    const std::string health = e.isType(Actor::kActorTypeId) ? std::to_string(static_cast<const Actor&>(e).health) : "-";
     return reportWord(mapClassName(e.classId)) + " " + reportWord(e.name) + " " + StateReport::position(e.position) +
-           " -";
+           " " + health;
 }
