@@ -163,10 +163,10 @@ TEST(Screens, ThePauseMenuGreysTheGameBehindIt) {
 }
 
 namespace {
-// A new game on the north fields: the walk ends beside their save fire, steps into it from
-// the north, lights it and closes its message.
+// A new game on the north fields: the walk ends pressed against their save fire, lights it
+// and closes its message.
 const std::string kLightTheFire =
-    "until map north1 600\ngoto fire\nhold Right 17\nhold Down 30\npress Space\n"
+    "until map north1 600\ngoto fire\npress Space\n"
     "wait 30\nhold Space 60\nwait 10\npress Space\nwait 20\n";
 // A saved game waits on its load screen until a key is pressed; then the map comes.
 const std::string kPastTheLoadScreen = "wait 400\npress Space\nuntil map north1 600\nwait 30\n";
