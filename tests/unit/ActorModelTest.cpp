@@ -1,4 +1,5 @@
 // Actors with models that lack the humanoid clips or the hand joint, and their voices.
+#include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "support/ActorWorld.h"
 #include "support/AudioFixture.h"
@@ -68,6 +69,8 @@ TEST(ActorVoice, VariantsFollowTheCounterAndEmptySlotsAreSilent) {
     AudioFixtureFolder folder;
     folder.writeTone("sfx/vox2.wav", 0.2f);
     SoundSystem& sound = SoundSystem::get();
+    // The dummy driver has one device: a music test before may still hold it.
+    MusicPlayer::get().closeDevice();
     sound.open();
     sound.ticks = fakeTicks;
     sound.setDisabled(false);

@@ -254,7 +254,9 @@ TEST(Missions, CompletionPausesTheMusicAndPlaysTheJingle) {
     unloadMissions();
     progress().reset();
     MusicPlayer::get().pauseTimer = 0.0f;
+    MusicPlayer::get().closeDevice();
     SoundSystem::get().open();
+    ASSERT_EQ(SoundSystem::get().disabled, 0);
     // Clear of the sound system's repeat guard, which counts from the start of the run.
     SoundSystem::get().ticks = [] { return uint32_t(100000); };
     ASSERT_TRUE(completeMission("m3"));
