@@ -33,6 +33,7 @@ bool loaded = false;
 Mission readMission(const tinyxml2::XMLElement* e) {
     Mission m;
     m.key = nameHash(e->Attribute("save"));
+    copyFixed(m.save, e->Attribute("save"));
     copyFixed(m.name, e->Attribute("name"));
     copyFixed(m.text, e->Attribute("text"));
     copyFixed(m.sound, e->Attribute("sound"));

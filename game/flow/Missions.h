@@ -7,6 +7,7 @@
 // zero-terminated when the value fills them (read them with fixedText).
 struct Mission {
     uint16_t key = 0;  // of the progress flag that marks the mission done
+    char save[16] = {};  // that flag's name
     char name[16] = {};
     char text[256] = {};
     char sound[64] = {};

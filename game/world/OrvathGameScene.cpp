@@ -178,6 +178,7 @@ void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
     report.set("player", StateReport::position(player->position));
     report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
+    reportInventory(report);
     reportSequence(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))

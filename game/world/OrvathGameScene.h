@@ -82,6 +82,8 @@ private:
     std::string entityLine(const MapEntity& entity) const;
     // The map flags, the current sequence (state and object) and the message on screen.
     void reportSequence(StateReport& report) const;
+    // What the player carries, the story so far and who walks along.
+    void reportInventory(StateReport& report) const;
 
     TileMap* tileMap;
     Player* player;

@@ -2,6 +2,8 @@
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "flow/GameUI.h"
+#include "flow/Missions.h"
+#include "flow/StateReport.h"
 #include "flow/Progress.h"
 #include "flow/SaveFolder.h"
 #include "render/Random.h"
@@ -10,6 +12,7 @@
 #include "actors/EngagedList.h"
 #include "world/MapEntity.h"
 #include "world/MapObject.h"
+#include "player/Player.h"
 #include "world/OrvathGameScene.h"
 #include "world/TileMap.h"
 #include <gtest/gtest.h>
@@ -167,4 +170,24 @@ TEST_F(GameSceneTest, AMapsTitleShowsOnTheFirstVisitOnlyAndHoldsTheWorldFaded) {
     scene.reset();
     play("maps/test.tmx");
     EXPECT_FALSE(scene->isShowingTitle());
+}
+
+TEST_F(GameSceneTest, TheReportGivesTheInventoryTheFlagsAndTheMissionsDone) {
+    folder.writeText("data/missions.xml", R"(<missions><mission save="awake" name="A"/><mission save="sword" name="B"/>
+        <mission save="chooks" name="C"/></missions>)");
+    unloadMissions();
+    TmxBuilder(6, 6).fill(2).write(folder.path(), "test");
+    play("maps/test.tmx");
+    progress().setFlag("chooks", true);
+    progress().setFlag("awake", true);
+    scene->thePlayer().weaponType = 43;
+    scene->thePlayer().chicken = 12;
+    StateReport report;
+    scene->reportState(report);
+    const std::string text = report.text();
+    EXPECT_NE(text.find("weapon PickupSword\nitems chicken 12 esky "), std::string::npos) << text;
+    // In the table's order, not the order they were done in.
+    EXPECT_NE(text.find("\nmissions awake chooks\nparty -\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nflags "), std::string::npos) << text;
+    unloadMissions();
 }
