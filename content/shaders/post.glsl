@@ -33,8 +33,6 @@ vec3 overInterface(vec3 world, vec2 uv) {
     return world * (1.0 - ui.a) + ui.rgb;
 }
 
-// The world graded, then the interface laid over it.
-vec3 composed(vec2 uv) { return overInterface(grade(texture(SAMPLER, uv).rgb), uv); }
 
 // The screen wipe. FADE_ANGLE is the way the dark band travels (0 up the screen, pi/2
 // right); FADE_AMOUNT is how much of the window it covers, from that side.
@@ -47,8 +45,14 @@ vec3 wipe(vec3 c, vec2 screenUv) {
     return c * (1.0 - cover);
 }
 
+// The wipe darkens the world only: the interface (a map's title on the dark) stays over it.
+vec3 faded(vec3 world) { return wipe(world, UV); }
+
+// The world graded and faded, then the interface laid over it.
+vec3 composed(vec2 uv) { return overInterface(faded(grade(texture(SAMPLER, uv).rgb)), uv); }
+
 // The last step of every look.
-vec4 finish(vec3 c) { return vec4(wipe(c, UV), 1.0); }
+vec4 finish(vec3 c) { return vec4(c, 1.0); }
 
 // A look with a shape of its own (RESOLUTION's aspect) sits in a box centred in the
 // window; outside the box the coordinates leave 0..1.

@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "core/WindowPicture.h"
 #include "world/MapPaths.h"
+#include "world/OrvathGameScene.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +117,10 @@ void TestDriver::start(OrvathGame& orvath) {
     }
     if (replaying) SDL_SetEventFilter(filterEvent, this);
     if (!options.record.empty()) SDL_AddEventWatch(watchEvent, this);
-    if (!options.shots.empty()) game->graphics.presentHook = [this] { takeShots(); };
+    game->graphics.presentHook = [this] {
+        times.presenting();
+        if (!options.shots.empty()) takeShots();
+    };
     if (options.resume)
         game->continueGame();
     else if (walker && options.map.empty())
@@ -128,6 +132,9 @@ void TestDriver::start(OrvathGame& orvath) {
 }
 
 bool TestDriver::beforeFrame() {
+    // The map at play: a map's title alone on black would flatter the figures.
+    const auto* playing = dynamic_cast<const OrvathGameScene*>(game->currentScene);
+    times.frameStarted(playing && !playing->isLoading() && !playing->isShowingTitle());
     if (options.frames && frameCount >= options.frames) return false;
     if (!replaying) return true;
     if (walker) {
@@ -164,6 +171,8 @@ void TestDriver::afterFrame() {
 
 int TestDriver::finish() {
     int status = 0;
+    const std::string timing = times.summary();
+    if (!timing.empty()) printf("Frame times: %s\n", timing.c_str());
     if (!options.record.empty() && !writeFile(options.record, recording.text())) status = 1;
     if (!options.report.empty() && !writeFile(options.report, reportText())) status = 1;
     if (walker && walker->failed()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "DriverOptions.h"
+#include "FrameTimes.h"
 #include "ReplayScript.h"
 #include "WalkRunner.h"
 #include <SDL.h>
@@ -56,4 +57,5 @@ private:
     std::set<uint16_t> liveHeld;
     std::set<uint16_t> liveTapped;
     uint64_t frameCount = 0;
+    FrameTimes times;
 };

@@ -120,7 +120,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     }
     auto* game = dynamic_cast<OrvathGameScene*>(scene);
     TileMap* map = game && !game->isLoading() ? game->map() : nullptr;
-    if (!map || map->phase() != TileMap::kLoaded) return false;
+    // A map counts as arrived once it can be played: loaded and past its title.
+    if (!map || map->phase() != TileMap::kLoaded || game->isShowingTitle()) return false;
     if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
     const uint16_t mapKey = nameHash(map->data.name.str(""));
     if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());

@@ -102,6 +102,8 @@ void Party::clearMembers() {
         a->destroy();
     }
     members.clear();
+    // The members go with their map; the next map is handed over by takeMap.
+    map = nullptr;
 }
 
 Actor* Party::findThreat(const Actor* follower) const {

@@ -113,6 +113,12 @@ void OrvathGameScene::update(float dt) {
         tileMap->advanceLoad();
         return;
     }
+    if (hud.noticeText.visible) {
+        // The map's name stands alone on black; the world waits behind it.
+        hud.update(dt);
+        if (graphics) graphics->setFade(wipeAngle, 1.0f);
+        return;
+    }
     fadeInClock += dt;
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
@@ -146,9 +152,12 @@ void OrvathGameScene::cullToView() {
 void OrvathGameScene::render(Game& game) {
     if (GraphicsContext* graphics = GraphicsContext::instance()) {
         graphics->setDepthMode(GraphicsContext::kDepthSolid);
-        graphics->setDrawTarget(0);
+        graphics->setDrawTarget(hud.noticeText.visible ? 1 : 0);
     }
-    Scene::render(game);
+    if (hud.noticeText.visible)
+        hud.render();
+    else
+        Scene::render(game);
 }
 
 bool OrvathGameScene::runSequence(const MapObject& area) {
@@ -168,6 +177,7 @@ float OrvathGameScene::directionAngle(int32_t direction) {
 void OrvathGameScene::reportState(StateReport& report) const {
     report.set("map", arrivalName.empty() ? "-" : arrivalName);
     report.set("player", StateReport::position(player->position));
+    report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportSequence(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
@@ -191,6 +201,7 @@ void OrvathGameScene::reportSequence(StateReport& report) const {
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {
     // Map entities without health say "-"; fighters give theirs.
+    const std::string health = e.isType(Actor::kActorTypeId) ? std::to_string(static_cast<const Actor&>(e).health) : "-";
     return reportWord(mapClassName(e.classId)) + " " + reportWord(e.name) + " " + StateReport::position(e.position) +
-           " -";
+           " " + health;
 }

@@ -12,6 +12,8 @@
 #include "ui/UIStack.h"
 #include <string>
 
+class Progress;
+
 class MapEntity;
 class Player;
 class TileMap;
@@ -48,6 +50,8 @@ public:
 
     TileMap* map() const { return tileMap; }
     bool isLoading() const;
+    // A map's title stands alone on the screen; the world waits behind it.
+    bool isShowingTitle() const { return hud.noticeText.visible; }
     const std::string& arrivalMap() const { return arrivalName; }
     float fadeAngle() const { return wipeAngle; }
     // The intensity of the fight music playing: 0 for none, up to 2.
@@ -71,6 +75,8 @@ private:
     bool arriveByLinkArea(vec3& position, int32_t& direction);
     bool arriveAtSaveFire(vec3& position);
     std::string previousMapName() const;
+    // A map's title shows alone the first time the map is entered.
+    void showTitleOnFirstVisit(Progress& p);
     void playMapMusic();
     void givePlayerInventory();
     std::string entityLine(const MapEntity& entity) const;

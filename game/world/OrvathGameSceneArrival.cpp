@@ -124,6 +124,7 @@ void OrvathGameScene::mapLoaded(const char* fileName) {
     playMapMusic();
     respawning = false;
     transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
+    showTitleOnFirstVisit(p);
     if (p.hasFlag("ending") && !p.hasFlag("newgame+")) {
         p.setFlag("newgame+", true);
         hud.showMessage("Somehow, after Rovazazidavov was defeated, the enemies all grew in strength.", 3.0f, GameUI::kStyleSay);
@@ -194,4 +195,15 @@ bool OrvathGameScene::arriveByLinkArea(vec3& position, int32_t& direction) {
     z = std::clamp(z - 2 * dz, int(area->y), area->y + area->height - 1);
     position = tileMap->cellPoint(x, z, 0.5f, 0.5f);
     return true;
+}
+
+void OrvathGameScene::showTitleOnFirstVisit(Progress& p) {
+    hud.reset();
+    const char* title = tileMap->data.title.str("");
+    if (!*title) return;
+    // One flag per map remembers that its name was shown.
+    uint16_t seen = uint16_t(nameHash(arrivalName.c_str()) + nameHash("TITLE"));
+    if (p.hasFlag(seen)) return;
+    p.setFlag(seen, true);
+    hud.showNotice(title);
 }

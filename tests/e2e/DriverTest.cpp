@@ -2,6 +2,8 @@
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
 #include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -81,31 +83,53 @@ TEST(Driver, FramesEndTheRunAndAShotIsAPngOfTheWindow) {
     EXPECT_NE(readFile(report).find("frames 6\n"), std::string::npos);
 }
 
-TEST(Driver, ANewGameOnAMapShowsTheMap) {
-    std::string shot = tempPath("home.png"), report = tempPath("home.report");
-    std::string log;
-    ASSERT_EQ(runGame({"--map", "home", "--frames", "40", "--shot", "40:" + shot, "--report", report, "--save-dir",
-                       saveDir("home")},
-                      &log),
-              0)
-        << log;
-    EXPECT_NE(readFile(report).find("map home\n"), std::string::npos) << readFile(report);
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << log;
+namespace {
+struct PictureShares {
+    float grass = 0.0f, dark = 0.0f, brightMiddle = 0.0f;
+};
+
+PictureShares sharesOf(const std::string& file) {
+    PictureShares shares;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return shares;
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    ASSERT_NE(picture, nullptr);
-    // The grass of the home map fills most of the view; nothing is left black.
-    size_t grass = 0, dark = 0, count = size_t(picture->w) * size_t(picture->h);
+    if (!picture) return shares;
+    size_t grass = 0, dark = 0, bright = 0, count = size_t(picture->w) * size_t(picture->h), middle = 0;
     for (int y = 0; y < picture->h; ++y)
         for (int x = 0; x < picture->w; ++x) {
             const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
             grass += p[1] > p[0] + 20 && p[1] > p[2] + 20;
             dark += p[0] + p[1] + p[2] < 30;
+            if (std::abs(y - picture->h / 2) < picture->h / 10) {
+                ++middle;
+                bright += p[0] + p[1] + p[2] > 600;
+            }
         }
     SDL_FreeSurface(picture);
-    EXPECT_GT(grass, count / 2);
-    EXPECT_LT(dark, count / 20);
+    shares.grass = float(grass) / float(count);
+    shares.dark = float(dark) / float(count);
+    shares.brightMiddle = float(bright) / float(std::max<size_t>(middle, 1));
+    return shares;
+}
+}  // namespace
+
+// A first visit shows the map's name alone on black for four seconds, then the map fades in.
+TEST(Driver, ANewGameOnAMapShowsItsTitleThenTheMap) {
+    std::string title = tempPath("title.png"), shot = tempPath("home.png"), report = tempPath("home.report");
+    std::string log;
+    ASSERT_EQ(runGame({"--map", "home", "--frames", "300", "--shot", "40:" + title, "--shot", "300:" + shot,
+                       "--report", report, "--save-dir", saveDir("home")},
+                      &log),
+              0)
+        << log;
+    EXPECT_NE(readFile(report).find("map home\n"), std::string::npos) << readFile(report);
+    PictureShares during = sharesOf(title), after = sharesOf(shot);
+    EXPECT_GT(during.dark, 0.95f);
+    EXPECT_GT(during.brightMiddle, 0.002f) << "the title's letters";
+    // The grass of the home map fills most of the view; nothing is left black.
+    EXPECT_GT(after.grass, 0.5f);
+    EXPECT_LT(after.dark, 0.05f);
 }
 
 TEST(Driver, AWalkStartsTheStoryAndEndsWithTheFirstStepThatFails) {

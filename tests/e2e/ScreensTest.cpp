@@ -1,6 +1,12 @@
+#include "core/NameHash.h"
+#include "flow/Progress.h"
+#include "flow/SaveFile.h"
 #include "support/GameRun.h"
 #include "support/TempFiles.h"
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 // The start-up logos end and the title shows by this frame of a replay (60 a second).
@@ -16,19 +22,30 @@ struct RunResult {
     int status = -1;
 };
 
-// Runs the game from a cold start (or with extra options) on a replay in a save folder.
-RunResult play(const std::string& name, const std::string& replay, std::vector<std::string> extra = {},
-         const std::string& dir = {}) {
+// Runs the game on a script (a replay or a walkthrough) in a save folder, from a cold start
+// or with extra options.
+RunResult runScript(const std::string& name, const std::string& option, const std::string& text,
+                    std::vector<std::string> extra = {}, const std::string& dir = {}) {
     RunResult run;
     run.dir = dir.empty() ? saveDir(name) : dir;
     run.report = tempPath(name + ".report");
-    std::string script = tempPath(name + ".replay");
-    writeTextFile(script, replay);
-    std::vector<std::string> args = {"--replay", script, "--fast", "--save-dir", run.dir, "--report", run.report};
+    std::string script = tempPath(name + (option == "--walk" ? ".walk" : ".replay"));
+    writeTextFile(script, text);
+    std::vector<std::string> args = {option, script, "--fast", "--save-dir", run.dir, "--report", run.report};
     args.insert(args.end(), extra.begin(), extra.end());
     run.status = runGame(args, &run.log);
     run.report = readFile(run.report);
     return run;
+}
+
+RunResult play(const std::string& name, const std::string& replay, std::vector<std::string> extra = {},
+               const std::string& dir = {}) {
+    return runScript(name, "--replay", replay, std::move(extra), dir);
+}
+
+RunResult walk(const std::string& name, const std::string& steps, std::vector<std::string> extra = {},
+               const std::string& dir = {}) {
+    return runScript(name, "--walk", steps, std::move(extra), dir);
 }
 
 std::string untilTitle(const std::string& then) { return std::to_string(kTitleFrame) + " -\n" + then; }
@@ -110,9 +127,10 @@ TEST(Screens, WithASaveInASlotANewGameOffersAllThreeDifficulties) {
 
 TEST(Screens, SettingsChangedInThePauseMenuAreReadBackAfterARestart) {
     std::string dir = saveDir("settings");
-    // In play: pause, down to "Settings", then sound once and the picture mode once.
+    // In play, once the map's title has gone: pause, down to "Settings", then sound once and
+    // the picture mode once.
     RunResult first = play("settings1",
-                     "60 -\n2 Return\n12 -\n2 Down\n4 -\n2 Down\n4 -\n2 Down\n4 -\n2 Return\n12 -\n"
+                     "330 -\n2 Return\n12 -\n2 Down\n4 -\n2 Down\n4 -\n2 Down\n4 -\n2 Return\n12 -\n"
                      "2 Return\n6 -\n2 Down\n4 -\n2 Return\n6 -\n",
                      {"--map", "home"}, dir);
     ASSERT_EQ(first.status, 0) << first.log;
@@ -130,7 +148,8 @@ TEST(Screens, SettingsChangedInThePauseMenuAreReadBackAfterARestart) {
 
 TEST(Screens, ThePauseMenuGreysTheGameBehindIt) {
     std::string before = tempPath("pause-before.png"), during = tempPath("pause-during.png");
-    RunResult run = play("pause", "100 -\n2 Return\n40 -\n", {"--map", "home", "--shot", "95:" + before, "--shot", "135:" + during});
+    // Past the map's title and its fade-in.
+    RunResult run = play("pause", "340 -\n2 Return\n40 -\n", {"--map", "home", "--shot", "335:" + before, "--shot", "375:" + during});
     ASSERT_EQ(run.status, 0) << run.log;
     Picture play, paused;
     ASSERT_TRUE(play.load(before));
@@ -141,4 +160,93 @@ TEST(Screens, ThePauseMenuGreysTheGameBehindIt) {
     EXPECT_LT(saturation(paused, 0, 250, 80, 300), colourful * 0.4);
     // The menu's first entry, "Resume", is written in white.
     EXPECT_GT(brightPixels(paused, 105, 118, 200, 142), 100u);
+}
+
+namespace {
+// A new game on the north fields: the walk ends beside their save fire, steps into it from
+// the north, lights it and closes its message.
+const std::string kLightTheFire =
+    "until map north1 600\ngoto fire\nhold Right 17\nhold Down 30\npress Space\n"
+    "wait 30\nhold Space 60\nwait 10\npress Space\nwait 20\n";
+// A saved game waits on its load screen until a key is pressed; then the map comes.
+const std::string kPastTheLoadScreen = "wait 400\npress Space\nuntil map north1 600\nwait 30\n";
+
+// The value of one report line ("key value"), or "" when the key is missing.
+std::string reportValue(const std::string& report, const std::string& key) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
+
+// How far the player stands from the save fire, over the ground; -1 without either.
+float distanceFromTheFire(const std::string& report) {
+    float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;
+    const std::string fire = reportValue(report, "entity PropSaveSwitch fire");
+    if (sscanf(reportValue(report, "player").c_str(), "%f %f %f", &px, &py, &pz) != 3 ||
+        sscanf(fire.c_str(), "%f %f %f", &fx, &fy, &fz) != 3)
+        return -1.0f;
+    return std::hypot(px - fx, pz - fz);
+}
+
+// Back at the fire means on its cell (two units wide), pushed out of the fire's own box.
+void expectAtTheFireOfNorth1(const RunResult& run) {
+    EXPECT_EQ(run.report.rfind("scene OrvathGameScene\nmap north1\n", 0), 0u) << run.report;
+    const float away = distanceFromTheFire(run.report);
+    EXPECT_GE(away, 0.0f) << run.report;
+    EXPECT_LT(away, 1.2f) << run.report;
+    // Whatever was lost, a game comes back with full health.
+    std::istringstream health(reportValue(run.report, "health"));
+    int now = 0, most = -1;
+    health >> now >> most;
+    EXPECT_EQ(now, most) << run.report;
+    EXPECT_GT(now, 0) << run.report;
+}
+}  // namespace
+
+TEST(Screens, AGameSavedAtAFireAndLeftElsewhereContinuesAtTheFire) {
+    // Light the fire, walk on to the next map, quit to the title through the pause menu
+    // (down four to "Quit To Title"), then "Play Game", slot 1, "Continue Game".
+    const std::string quitAndContinue =
+        "goto north2\nuntil map north2\nwait 30\n"
+        "press Return\nwait 20\npress Down\nwait 6\npress Down\nwait 6\npress Down\nwait 6\npress Down\nwait 6\n"
+        "press Return\nwait 120\n"
+        "press Return\nwait 20\npress Return\nwait 20\npress Return\n" + kPastTheLoadScreen;
+    RunResult run = walk("fire", kLightTheFire + quitAndContinue, {"--map", "north1"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    // The game was left on the next map: the save's own map is not where it comes back.
+    const size_t left = run.log.find("Loaded map maps/north2.tmx\n");
+    ASSERT_NE(left, std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Loaded map maps/north1.tmx\n", left), std::string::npos) << run.log;
+    expectAtTheFireOfNorth1(run);
+
+    // The driver's --continue starts from the same save, in the same place.
+    RunResult again = play("fire-again", "400 -\n2 Space\n200 -\n", {"--continue"}, run.dir);
+    ASSERT_EQ(again.status, 0) << again.log;
+    expectAtTheFireOfNorth1(again);
+    EXPECT_EQ(reportValue(again.report, "player"), reportValue(run.report, "player"));
+}
+
+TEST(Screens, DrowningShowsTheDeathScreenAndTheGameGoesOnAtTheLitFire) {
+    // From the fire, west of the sign and up to the pond's shore, then into the water until
+    // the last of the health is gone: each fall costs two and puts the player back ashore.
+    const std::string drown = "hold Left 10\nhold Up 215\n"
+                              "hold Right 50\nwait 60\nhold Right 50\nwait 60\nhold Right 50\nwait 60\n";
+    // The death screen shows for five seconds, then the game reloads the slot.
+    const std::string shot = tempPath("died.png");
+    RunResult run = walk("drown", kLightTheFire + drown + "wait 700\npress Space\nuntil map north1 600\nwait 30\n",
+                         {"--map", "north1", "--shot", "1250:" + shot});
+    ASSERT_EQ(run.status, 0) << run.log;
+    Picture died;
+    ASSERT_TRUE(died.load(shot));
+    // The banner and "YOU DIED" in white on black, at the middle of the window.
+    EXPECT_GT(brightPixels(died, 200, 150, 400, 220), 300u);
+    EXPECT_EQ(brightPixels(died, 0, 0, 600, 120), 0u);
+    EXPECT_EQ(brightPixels(died, 0, 240, 600, 360), 0u);
+    expectAtTheFireOfNorth1(run);
+    // The slot counts the death and keeps the fire as its save point.
+    Progress saved;
+    ASSERT_TRUE(loadProgress(saved, run.dir + "/Save_1.sav"));
+    EXPECT_EQ(saved.deaths, 1u);
+    EXPECT_EQ(saved.savePointMap, nameHash("north1"));
 }

@@ -18,7 +18,9 @@ class GraphicsContextTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(GlTestContext::get(), nullptr); }
     void TearDown() override {
+        // The render size follows the window at the next frame: take it now for the tests after.
         graphics.setWindowSize(GraphicsContext::kInterfaceWidth, GraphicsContext::kInterfaceHeight);
+        graphics.beginFrame();
     }
     GraphicsContext& graphics = GlTestContext::get()->graphics();
 };

@@ -166,6 +166,18 @@ TEST_F(PostPassTest, AFadeOfHalfCoversHalfTheWindowFromTheSideItTravelsTo) {
     EXPECT_LT(darkShare(compose(0, {0.8f, 0.8f, 0.8f})), 0.01f);
 }
 
+// A map's title is shown in the interface while the world is fully faded.
+TEST_F(PostPassTest, TheInterfaceStaysReadableOverAFullFade) {
+    GraphicsContext& g = gl->graphics();
+    g.setFade(0.0f, 1.0f);
+    for (uint16_t mode : {uint16_t(0), uint16_t(1), uint16_t(2)}) {
+        WindowPicture p = compose(mode, {0.8f, 0.8f, 0.8f}, true);
+        // The tube look dims its corners: well above black is enough.
+        EXPECT_GT(brightnessOf(at(p, 50, p.height - 50)), 0.3f) << g.modes[mode].name;
+        EXPECT_LT(brightnessOf(at(p, 300, 180)), 0.05f) << g.modes[mode].name;
+    }
+}
+
 TEST_F(PostPassTest, TheWorldKeepsItsShapeInAWideWindowWithAndWithoutAMode) {
     GraphicsContext& g = gl->graphics();
     Camera* before = Camera::active();

@@ -1,4 +1,5 @@
 #include "ActorWorld.h"
+#include "world/Environment.h"
 #include "audio/SoundSystem.h"
 #include "actors/EngagedList.h"
 #include "core/Files.h"
@@ -38,7 +39,10 @@ bool ScriptedBehaviour::onHurt(Actor* by) {
 
 void ActorWorld::SetUp() {
     setMessageBoxesEnabled(false);
+    previousBase = basePath();
     setBasePath(ORVATH_BIN_DIR);
+    // The terrain table is read once; a test before may have read it from a scratch folder.
+    reloadEnvironments();
     SoundSystem::get().setDisabled(true);
     progress().reset();
     progress().setDifficulty(Progress::kIntended);
@@ -52,7 +56,7 @@ void ActorWorld::TearDown() {
     for (Entity* e : owned) e->destroy();
     owned.clear();
     SoundSystem::get().setDisabled(false);
-    setBasePath("");
+    setBasePath(previousBase);
     progress().reset();
 }
 

@@ -77,4 +77,6 @@ protected:
     ActiveScene scene;
     CollisionChecker checker;
     std::vector<Entity*> owned;
+    // Where data was read from before the test: restored after it.
+    std::string previousBase;
 };

@@ -12,6 +12,8 @@ GlTestContext* GlTestContext::get() {
         delete made;
         return static_cast<GlTestContext*>(nullptr);
     }();
+    // Every GL test reads the built data, whatever folder a test before it moved to.
+    setBasePath(ORVATH_BIN_DIR);
     return instance;
 }
 

@@ -93,11 +93,12 @@ TempDataFolder::TempDataFolder() {
               ("orvath-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
                  .string();
     fs::create_directories(folder);
+    previousBase = basePath();
     setBasePath(folder);
 }
 
 TempDataFolder::~TempDataFolder() {
-    setBasePath("");
+    setBasePath(previousBase);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }

@@ -45,4 +45,5 @@ public:
 
 private:
     std::string folder;
+    std::string previousBase;
 };

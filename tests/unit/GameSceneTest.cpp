@@ -1,7 +1,10 @@
+#include "core/InputManager.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
+#include "flow/GameUI.h"
 #include "flow/Progress.h"
 #include "flow/SaveFolder.h"
+#include "render/Random.h"
 #include "support/TextDefaults.h"
 #include "support/TmxBuilder.h"
 #include "actors/EngagedList.h"
@@ -23,6 +26,11 @@ protected:
         setMessageBoxesEnabled(false);
         setSaveFolder(folder.path());
         progress().reset();
+        // Monsters roam by the shared generator: the same start whatever ran before.
+        globalRandom().state = 0;
+        // Tests before may leave attackers in the shared list.
+        clearEngaged();
+        InputManager::instance().reset();
     }
     void TearDown() override {
         scene.reset();
@@ -141,4 +149,22 @@ TEST_F(GameSceneTest, FightMusicFollowsTheMonstersNearThePlayerWhileTheyFight) {
         EXPECT_EQ(scene->fightMusicLevel(), 0);
         scene.reset();
     }
+}
+
+TEST_F(GameSceneTest, AMapsTitleShowsOnTheFirstVisitOnlyAndHoldsTheWorldFaded) {
+    TmxBuilder(6, 6).fill(2).property("title", "Far Hill").write(folder.path(), "test");
+    play("maps/test.tmx");
+    const uint16_t seen = uint16_t(nameHash("test") + nameHash("TITLE"));
+    EXPECT_TRUE(progress().hasFlag(seen));
+    ASSERT_TRUE(scene->isShowingTitle());
+    ASSERT_NE(GameUI::instance(), nullptr);
+    EXPECT_STREQ(GameUI::instance()->noticeText.text(), "Far Hill");
+    for (int i = 0; i < 60 * 3; ++i) scene->update(kStep);
+    EXPECT_TRUE(scene->isShowingTitle()) << "four seconds";
+    for (int i = 0; i < 60 * 1 + 2; ++i) scene->update(kStep);
+    EXPECT_FALSE(scene->isShowingTitle());
+    // The second visit goes straight to the map.
+    scene.reset();
+    play("maps/test.tmx");
+    EXPECT_FALSE(scene->isShowingTitle());
 }

@@ -72,6 +72,8 @@ protected:
         game.graphics.modes.clear();
         game.graphics.setModeIndex(0);
         setSaveFolder("");
+        // The game mode lives in the progress flags: later tests play in mode 0.
+        progress().reset();
     }
     OrvathGame& game = OrvathGame::instance();
     TextDefaults textDefaults;

@@ -16,6 +16,7 @@ protected:
         scene.add(&map);
         frames(2);
         party().setLeader(player);
+        party().takeMap(&map);
     }
     void TearDown() override {
         party().clearMembers();

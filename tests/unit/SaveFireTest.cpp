@@ -9,6 +9,7 @@
 #include "props/PropSaveSwitch.h"
 #include "support/PropWorld.h"
 #include "support/TempFiles.h"
+#include "support/TextDefaults.h"
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ protected:
 
     std::string folder;
     GameUI* hud = nullptr;
+    // Starting the game applies the game's own text defaults.
+    TextDefaults textDefaults;
 };
 
 TEST_F(SaveFireTest, LightingAFireSavesItsMapAsTheSavePoint) {

@@ -59,9 +59,9 @@ TEST(Textbox, DefaultFontNameKeepsAtMost127Characters) {
     std::string before = Textbox::defaultFont();
     Textbox::setDefaultFont(std::string(200, 'f').c_str());
     EXPECT_EQ(std::string(Textbox::defaultFont()), std::string(127, 'f'));
+    // Other tests may have chosen another font first: what was there comes back.
     Textbox::setDefaultFont(before.c_str());
-    EXPECT_EQ(std::string(Textbox::defaultFont()), "fonts/pixel");
-    EXPECT_EQ(Textbox::defaultTextSize(), 16);
+    EXPECT_EQ(std::string(Textbox::defaultFont()), before);
 }
 
 } // namespace

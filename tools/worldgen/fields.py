@@ -1,7 +1,7 @@
 """Home and the fields north of it: where the story starts."""
 
-from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, SAVEFIRE, SCROLL, \
-    SIGN, SWORD, TREE, World
+from landscape import BENCH, BLOB, CHOOK, CHOOK2, COLLECTABLE, CRATE, DRAGONCOIN, GATE, GRASS, LOCKDOOR, SAVEFIRE, \
+    SCROLL, SIGN, SWORD, TREE, World
 
 
 def home():
@@ -94,6 +94,12 @@ def north2():
     m.thing(DRAGONCOIN, 31, 7, name="dragon1")
     m.thing(SCROLL, 17, 19, name="ground news", props=[
         ("say", "FIELD NEWS: Blob seen wearing a bucket. Bucket owner asks for bucket back. Blob declines.")])
+    # The mountain road north, one cell between rocks, shut by a lock door.
+    m.level(14, 0, 6, 3, 5)
+    m.level(21, 0, 3, 3, 5)
+    m.road(20, 0, 20, 15, width=1)
+    m.area("map", 20, 0, 1, 1, name="mountain2")
+    m.thing(LOCKDOOR, 20, 2, name="lockdoor")
     return m.finish()
 
 

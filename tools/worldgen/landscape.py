@@ -125,3 +125,42 @@ def room(name, title, exit_to, width=14, height=10):
     m.level(width // 2 - 1, height - 1, 2, 1, 1)
     m.area("map", width // 2 - 1, height - 1, 2, 1, name=exit_to)
     return m
+
+
+# Mountains, cold and volcano -------------------------------------------------
+SWITCH, BLOCKLOWER, BOULDER, OBELISK, LAVABALL = 4, 5, 8, 20, 58
+TEMPTRESS, FIRESWORD, POWERSWORD, ICESWORD, DRESS = 31, 45, 46, 47, 48
+FIREWIZARD, CHOOKBOMB = 55, 57
+ICESWORD_ITEM = ICESWORD - 2
+
+
+def music_flag(m, flag):
+    """The region's music plays from the first visit on: its progress flag is set once.
+    Map flag 1 is the map's cleared flag, so the load area holding the progress flag must
+    not get id 1: an empty block takes it."""
+    m.quiet()
+    heard = m.area("load", 0, 0, 1, 1, name=flag)
+    m.area("load", 1, 0, 1, 1, props=[("01 if %d" % heard, m.quiet()), ("02 save", flag)])
+
+
+def ridge(m, z, level=4):
+    """A cliff two cells deep across the map, open only where the north road runs."""
+    cx = m.width // 2
+    m.level(0, z, cx - 1, 2, level)
+    m.level(cx + 2, z, m.width - cx - 2, 2, level)
+    return [(x, z + 1) for x in range(cx - 1, cx + 2)]
+
+
+def boulder_gap(m, boulder, switch, blocks, beyond):
+    """A boulder to roll onto a pressure switch that sinks the blocks across a gap. Walking
+    through the open gap (the cells of `beyond`, reached only that way) marks the puzzle
+    solved, so the boulder is back on the switch when the map loads again."""
+    solved = m.area("", switch[0], switch[1], 1, 1, name="#solved")
+    sw = m.thing(SWITCH, switch[0], switch[1], name="switch")
+    m.thing(BOULDER, boulder[0], boulder[1], name="boulder", props=[("flag", solved)])
+    for i, (x, z) in enumerate(blocks):
+        m.thing(BLOCKLOWER, x, z, name="block%d" % (i + 1), props=[("flag", sw)])
+    m.area("trigger", *beyond, name="#through", props=[("flag", solved)])
+    m.block(switch[0], switch[1])
+    m.block(boulder[0], boulder[1])
+    return sw

@@ -1,5 +1,6 @@
 """Velmire town, the hub: the Oracle, the townsfolk, the smithy and the store."""
 
+from blight import BLACKGATE
 from landscape import AXE_ITEM, BENCH, CHOOK, CHOOK2, COLLECTABLE, COOLER, CRATE, CUPBOARD, LOCKDOOR, ORACLE, \
     SAVEFIRE, SCROLL, SHELF, SIGN, TABLE, TOWNEE, TREE, WOODSMITH, World, room
 
@@ -14,6 +15,12 @@ def town():
     m.level(0, 0, 48, 3, 4)
     m.level(3, 0, 10, 2, 5)
     m.level(30, 0, 12, 2, 5)
+    # The road down from the blight comes through the cliffs by a black gate that opens
+    # only once someone has come down it.
+    m.level(24, 0, 1, 3, 2)
+    m.area("map", 24, 0, 1, 1, name="blacktotown")
+    m.thing(BLACKGATE, 24, 2, name="blightgate", props=[("flag", m.area("load", 7, 35, 1, 1, name="towngate"))])
+    m.block(23, 2, 3, 3)
     m.hill(34, 3, 12, 11)
     m.hollow(3, 23, 12, 10)
     m.water(30, 23, 7, 5)

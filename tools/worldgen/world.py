@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the maps of home, the fields, the town, the south and the forest into
-content/maps (or the folder given): python3 tools/worldgen/world.py [FOLDER]. The maps
-are ordinary Tiled maps; change these scripts and run them again rather than editing the
-files they write by hand."""
+"""Writes the maps of home, the fields, the town, the south, the forest, the mountains,
+the cold and the volcano into content/maps (or the folder given):
+python3 tools/worldgen/world.py [FOLDER]. The maps are ordinary Tiled maps; change these
+scripts and run them again rather than editing the files they write by hand."""
 
 import os
 import sys
 
+import blight
 import fields
 import forest
+import mountains
 import south
+import tower
 import town
+import volcano
 from tmxmap import name_hash
 
 
@@ -31,7 +35,7 @@ def check_progress_names(maps):
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
-    maps = [make() for region in (fields, town, south, forest) for make in region.MAPS]
+    maps = [make() for region in (fields, town, south, forest, mountains, volcano, blight, tower) for make in region.MAPS]
     check_progress_names(maps)
     for m in maps:
         m.write(folder)
