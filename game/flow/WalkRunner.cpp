@@ -20,6 +20,8 @@ constexpr uint32_t kStuckFrames = 40;
 // Within this of a target's surface the sword reaches it.
 constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 8;
+// Within about 30 degrees of it, a swing lands.
+constexpr float kFacing = 0.85f;
 // Walked into something this long, the walker is pressed against it.
 constexpr uint32_t kTouchFrames = 8;
 constexpr int32_t kHut = 9;
@@ -151,7 +153,10 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     }
     const MapEntity* player = findPlayer(*game);
     if (!player) return false;
-    if (step.kind == WalkScript::kStrike) return strikeAt(target, *map, *player, keys);
+    if (step.kind == WalkScript::kStrike) {
+        target.chases = true;
+        return strikeAt(target, *map, *player, keys);
+    }
     if (object && !target.entity) {
         fail(step.name + " is gone");
         return false;
@@ -177,6 +182,11 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
     if (path.empty() || offPath || stuckFrames > kStuckFrames) {
         stuckFrames = 0;
         if (!plan(target, map, player)) {
+            // Something that moves may stand where no path leads for a while: head for it.
+            if (target.chases && target.entity) {
+                steer(target.entity->position - player.position, keys);
+                return false;
+            }
             fail("no way there from " + cellText(at));
             return false;
         }
@@ -207,17 +217,21 @@ bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& p
         if (!failed() && keys.empty()) steer(towards, keys);
         return false;
     }
-    // Turn towards it, then swing once every few frames.
-    if (stepFrames % kStrikeEvery < 2)
+    // Facing it, swing once every few frames; otherwise turn with a short step, since walking
+    // on into a monster is a hit taken.
+    const vec2 way = glm::normalize(vec2(towards.x, towards.z) + vec2(1e-4f));
+    if (glm::dot(vec2(player.heading.x, player.heading.z), way) > kFacing) {
+        if (stepFrames % kStrikeEvery == 0) keys.push_back(SDL_SCANCODE_SPACE);
+    } else if (stepFrames % 3 == 0) {
         steer(towards, keys);
-    else if (stepFrames % kStrikeEvery == 3)
-        keys.push_back(SDL_SCANCODE_SPACE);
+    }
     return false;
 }
 
 bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {
     const TileMap::Cell at = map.cellAt(player.position);
-    plannedFrom = {at.x, at.z};
+    // Just over the edge (chasing something, walked in from an exit) the way starts at the edge.
+    plannedFrom = {std::clamp(at.x, 0, map.data.width - 1), std::clamp(at.z, 0, map.data.height - 1)};
     return WalkRoute::find(map, player.scene, plannedFrom, player.position.y, target.goal, path);
 }
 

@@ -35,6 +35,8 @@ private:
         // until the next map has loaded.
         bool passes = false;
         vec3 through{0.0f};
+        // Struck at: it moves, so a way that is not there now may be there soon.
+        bool chases = false;
     };
 
     // True when the step is done; keys gets this frame's input.

@@ -113,8 +113,9 @@ def nortow3():
     m.water(5, 19, 9, 6)
     m.thing(SAVEFIRE, 23, 19, name="fire")
     m.thing(SIGN, 30, 13, name="sign", props=[("say", "Velmire Town. Population: several. Chickens: too many.")])
-    m.thing(BLOB, 24, 11, name="blob1")
-    m.thing(CHOOK, 9, 17, name="chook1")
+    # The road's dangers keep to the sides: a blob on the eastern hill, a chook down by the reeds.
+    m.thing(BLOB, 33, 22, name="blob1")
+    m.thing(CHOOK, 3, 27, name="chook1")
     m.thing(COLLECTABLE, 8, 5, name="puzzle2")
     m.thing(SCROLL, 17, 12, name="ground news", props=[
         ("say", "ROAD NEWS: Town gate repainted. Gate says it feels like a new gate. Gate is the same gate.")])

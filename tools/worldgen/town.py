@@ -109,7 +109,7 @@ def town2():
         ("02 then", gossip),
     ])
     m.thing(CHOOK, 8, 17, name="chook1")
-    m.thing(CHOOK2, 30, 18, name="chook2")
+    m.thing(CHOOK2, 34, 26, name="chook2")
     m.thing(COLLECTABLE, 28, 7, name="letter1")
     return m.finish()
 
