@@ -166,9 +166,10 @@ def coldn():
         ("04 say", "Going east, sweetie? Not dressed like that. Nobody enters the blight looking like a blacksmith."),
         ("05 say", "Come back in something fit to be seen in. There's a wizard up north with a wardrobe. Just saying."),
     ])
-    # The last fire before the blight, in the lee of the cliff.
-    m.thing(SAVEFIRE, 34, 21, name="fire")
-    m.area("", 34, 22, 1, 1, name="hearth")
+    # The last fire before the blight, on open ground south of the road: between the hollow
+    # and the cliff it would fill the only way north.
+    m.thing(SAVEFIRE, 24, 18, name="fire")
+    m.area("", 24, 19, 1, 1, name="hearth")
     m.thing(SIGN, 26, 11, name="sign", props=[
         ("say", "East: the blight. North: the wizard's hall. South: the way home, if you've lost your nerve.")])
     m.hill(3, 9, 12, 11)
