@@ -4,7 +4,7 @@
 
 namespace {
 const char* const kOrder[] = {"scene", "map", "player", "health", "weapon", "items", "flags",
-                              "missions", "party", "playtime", "frames"};
+                              "missions", "party", "complete", "playtime", "frames"};
 
 size_t rank(const std::string& key) {
     const size_t count = sizeof kOrder / sizeof kOrder[0];

@@ -3,6 +3,8 @@
 #include "core/Files.h"
 #include "core/InputManager.h"
 #include "flow/OrvathGame.h"
+#include "flow/Progress.h"
+#include "flow/ProgressReport.h"
 #include "ui/UIArea.h"
 
 void ScreenCredits::start() {
@@ -26,3 +28,5 @@ void ScreenCredits::update(float dt) {
 void ScreenCredits::creditsDone() { OrvathGame::instance().showTitle(); }
 
 void ScreenCredits::stop() { SoundSystem::get().stopAll(); }
+
+void ScreenCredits::reportState(StateReport& report) const { reportProgress(progress(), report); }

@@ -7,6 +7,7 @@
 #include "flow/Missions.h"
 #include "flow/OrvathGame.h"
 #include "flow/Progress.h"
+#include "flow/ProgressReport.h"
 #include "flow/ProgressSummary.h"
 #include "ui/UIArea.h"
 #include <algorithm>
@@ -63,3 +64,5 @@ void ScreenWon::update(float dt) {
     if (state != kActive) return;
     if (seconds() > kCreditsAfter && InputManager::instance().anyActionPressed()) OrvathGame::instance().showCredits();
 }
+
+void ScreenWon::reportState(StateReport& report) const { reportProgress(progress(), report); }

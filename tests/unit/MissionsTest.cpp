@@ -2,8 +2,10 @@
 #include "flow/FixedText.h"
 #include "flow/GameUI.h"
 #include "flow/ProgressKeys.h"
+#include "flow/ProgressReport.h"
 #include "flow/ProgressSummary.h"
 #include "flow/SlotSummary.h"
+#include "flow/StateReport.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "render/Camera.h"
@@ -202,6 +204,22 @@ TEST_F(MissionTable, SummaryMarksMissionsAndDragons) {
     EXPECT_EQ(1, s.dragons[2]);
     EXPECT_EQ(0x2345, s.playSeconds);
     EXPECT_EQ(9, s.deaths);
+}
+
+TEST_F(MissionTable, TheReportGivesTheMissionsInTheTablesOrderAndTheSlotLinesPercent) {
+    Progress r;
+    r.setFlag("m9", true);
+    r.setFlag("m13", true);
+    r.setFlag("m1", true);
+    StateReport report;
+    reportProgress(r, report);
+    const std::string text = report.text();
+    EXPECT_NE(text.find("\nmissions m1 m9 m13\ncomplete " + std::to_string(buildSlotSummary(r).percent) + "%\n"),
+              std::string::npos)
+        << text;
+    StateReport fresh;
+    reportProgress(Progress(), fresh);
+    EXPECT_EQ("flags -\nmissions -\ncomplete 1%\n", fresh.text());
 }
 
 TEST_F(MissionTable, SlotLineShowsModeLabelLoweringAndEnding) {
