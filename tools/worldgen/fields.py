@@ -23,6 +23,12 @@ def home():
         ("05 save", "fields"),
     ])
     m.area("spawn", 19, 14, 3, 3, name="home")
+    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
+    # area lies under the oak, where nobody walks into it by chance. A cleared map runs the
+    # first trigger whose flag is set, so it comes before the sword spot, whose own flag is
+    # set once the sword is taken.
+    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
+        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
@@ -44,10 +50,6 @@ def home():
         m.thing(CHOOK, x, z, name="chook%d" % (i + 1))
     m.thing(CRATE, 31, 14, name="crate")
     m.thing(TREE, 4, 27, name="oak", size=2)
-    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
-    # area lies under the oak, where nobody walks into it by chance.
-    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
-        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     # Where the player comes out from the developers' sample maps.
     m.area("", 16, 19, 1, 1, name="embers")
     m.area("", 26, 19, 1, 1, name="shapes")
