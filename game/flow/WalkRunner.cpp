@@ -49,15 +49,15 @@ WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, map.cellHeight(c.x, c.z, 0.5f, 0.5f)};
 }
 
-// A hut is walked into through the door in the middle of its south face: the cell before it.
+// A hut is walked into through the door in the middle of its south face: from the first
+// cell south of it whose middle is clear of the wall.
 WalkPath::Goal beforeDoor(const TileMap& map, MapEntity& hut) {
-    vec3 door = hut.position;
-    if (hut.collider) {
-        hut.collider->updateBox();
-        door = hut.collider->centre + vec3(0.0f, 0.0f, hut.collider->half.z);
+    if (!hut.collider) {
+        const TileMap::Cell c = map.cellAt(hut.position);
+        return {c.x, c.z + 1, 1, 1};
     }
-    const TileMap::Cell c = map.cellAt(door + vec3(0.0f, 0.0f, map.data.tileSize * 0.5f));
-    return {c.x, c.z, 1, 1};
+    const WalkRoute::Span span = WalkRoute::taken(map, *hut.collider);
+    return {map.cellAt(hut.collider->centre).x, span.high.z + 1, 1, 1};
 }
 
 // A point past an exit: over the edge of the map it lies on, or its middle.
