@@ -2,7 +2,9 @@
 #include "WalkRoute.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
+#include "flow/GameUI.h"
 #include "scene/Collider.h"
+#include "sequences/CurrentSequence.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
 #include "world/OrvathGameScene.h"
@@ -86,7 +88,10 @@ bool WalkRunner::keysFor(Scene* scene, std::vector<uint16_t>& keys) {
         return true;
     }
     const bool timed = step.kind != WalkScript::kHold && step.kind != WalkScript::kWait;
-    if (!failed() && timed && stepFrames >= step.frames) fail("not done after " + std::to_string(step.frames) + " frames");
+    if (!failed() && timed && stepFrames >= step.frames) {
+        const bool silent = step.kind == WalkScript::kTalk && !talk.hasHeard();
+        fail((silent ? "nothing was said in " : "not done after ") + std::to_string(step.frames) + " frames");
+    }
     return !failed();
 }
 
@@ -103,6 +108,7 @@ void WalkRunner::nextStep() {
     passing = false;
     path.clear();
     stuckFrames = 0;
+    talk = WalkTalk();
 }
 
 void WalkRunner::fail(const std::string& why) {
@@ -123,6 +129,7 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     // A map counts as arrived once it can be played: loaded and past its title.
     if (!map || map->phase() != TileMap::kLoaded || game->isShowingTitle()) return false;
     if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
+    if (step.kind == WalkScript::kTalk) return talkThrough(keys);
     const uint16_t mapKey = nameHash(map->data.name.str(""));
     if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
     if (stepMap == 0) stepMap = mapKey;
@@ -233,6 +240,21 @@ bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& playe
     // Just over the edge (chasing something, walked in from an exit) the way starts at the edge.
     plannedFrom = {std::clamp(at.x, 0, map.data.width - 1), std::clamp(at.z, 0, map.data.height - 1)};
     return WalkRoute::find(map, player.scene, plannedFrom, player.position.y, target.goal, path);
+}
+
+bool WalkRunner::talkThrough(std::vector<uint16_t>& keys) {
+    WalkTalk::Hud seen;
+    if (const GameUI* hud = GameUI::instance()) {
+        seen.typing = hud->messageOpen;
+        seen.banner = hud->messageStyle == GameUI::kStyleBanner;
+        seen.hurried = hud->canHurry;
+        seen.shown = hud->isMessageShowing();
+        seen.busy = hud->noticeTime > 0.0f || hud->lettersTime > 0.0f;
+    }
+    seen.running = isSequenceRunning();
+    seen.waiting = isSequenceWaitingForInterface();
+    if (talk.spaceFor(seen)) keys.push_back(SDL_SCANCODE_SPACE);
+    return talk.done();
 }
 
 void WalkRunner::steer(vec3 towards, std::vector<uint16_t>& keys) const {
