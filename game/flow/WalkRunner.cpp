@@ -1,5 +1,6 @@
 #include "WalkRunner.h"
 #include "WalkRoute.h"
+#include "actors/Actor.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
 #include "flow/GameUI.h"
@@ -19,8 +20,6 @@ constexpr float kWaypointReach = 0.5f;
 // A walker that has not moved this far in kStuckFrames looks for another way.
 constexpr float kStuckDistance = 0.05f;
 constexpr uint32_t kStuckFrames = 40;
-// Within this of a target's surface the sword reaches it.
-constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 8;
 // Within about 30 degrees of it, a swing lands.
 constexpr float kFacing = 0.85f;
@@ -39,8 +38,6 @@ MapEntity* findPlayer(Scene& scene) {
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
 // Half the width of what stands there.
-float reachOf(const MapEntity& e, const TileMap& map) { return std::max(e.scale.x, e.scale.z) * map.data.tileSize * 0.5f; }
-
 float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 // The cells around what stands there: a goal one step beside it.
@@ -109,6 +106,7 @@ void WalkRunner::nextStep() {
     path.clear();
     stuckFrames = 0;
     talk = WalkTalk();
+    foes = WalkFoes();
 }
 
 void WalkRunner::fail(const std::string& why) {
@@ -216,23 +214,33 @@ bool WalkRunner::walkUpTo(const Target& target, const MapEntity& player,
 
 bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     if (isGone(target.entity)) return true;
+    // A monster in the way or come at the walker is fought first: walked into, it is a hit taken.
+    if (const MapEntity* foe = foes.atHand(target.entity, map, player)) {
+        swingAt(*foe, player, keys);
+        return false;
+    }
     const vec3 towards = target.entity->position - player.position;
-    if (glm::length(vec2(towards.x, towards.z)) > reachOf(*target.entity, map) + kStrikeReach) {
+    if (!WalkFoes::withinReach(*target.entity, map, player)) {
         // Walk up to it, finding the way again as it moves.
         if (stepFrames % 30 == 0) path.clear();
         walkTo(target, map, player, keys);
         if (!failed() && keys.empty()) steer(towards, keys);
         return false;
     }
+    swingAt(*target.entity, player, keys);
+    return false;
+}
+
+void WalkRunner::swingAt(const MapEntity& thing, const MapEntity& player, std::vector<uint16_t>& keys) const {
     // Facing it, swing once every few frames; otherwise turn with a short step, since walking
     // on into a monster is a hit taken.
+    const vec3 towards = thing.position - player.position;
     const vec2 way = glm::normalize(vec2(towards.x, towards.z) + vec2(1e-4f));
     if (glm::dot(vec2(player.heading.x, player.heading.z), way) > kFacing) {
         if (stepFrames % kStrikeEvery == 0) keys.push_back(SDL_SCANCODE_SPACE);
     } else if (stepFrames % 3 == 0) {
         steer(towards, keys);
     }
-    return false;
 }
 
 bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "WalkFoes.h"
 #include "WalkScript.h"
 #include "WalkTalk.h"
 #include "render/MathTypes.h"
@@ -46,6 +47,7 @@ private:
     // At the goal: on up to the thing itself until touching it.
     bool walkUpTo(const Target& target, const MapEntity& player, std::vector<uint16_t>& keys);
     bool strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
+    void swingAt(const MapEntity& thing, const MapEntity& player, std::vector<uint16_t>& keys) const;
     bool plan(const Target& target, TileMap& map, const MapEntity& player);
     // Sees through what is being said; true once it is over.
     bool talkThrough(std::vector<uint16_t>& keys);
@@ -65,4 +67,5 @@ private:
     vec3 lastPosition{0.0f};
     uint32_t stuckFrames = 0;
     WalkTalk talk;
+    WalkFoes foes;
 };
