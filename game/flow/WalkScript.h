@@ -10,7 +10,8 @@
 //   wait FRAMES               no keys
 //   until flag N [FRAMES]     wait for map flag N
 //   until map NAME [FRAMES]   wait for that map to have loaded
-//   strike NAME [FRAMES]      walk up to it, face it and strike until it is gone
+//   strike NAME [FRAMES]      walk up to it, face it and strike until it is gone, fighting
+//                             first a monster that comes within reach on the way
 //   talk [FRAMES]             see through what is being said (lines, banners, an item's
 //                             note): hurry each line, go on when it is out, close the
 //                             last; done once all has been quiet for a second
