@@ -26,8 +26,10 @@ def home():
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
-    # Once found, the bench is only a bench: walking past again says nothing.
-    m.add_props(took, [("flag", took), ("01 if %d" % took, m.quiet()), ("02 save", "sword"),
+    # Once found, the bench is only a bench: walking past again says nothing (the message
+    # marks the area read). No `flag`: a flagged trigger is what clearing the map starts,
+    # and that is the chooks' one.
+    m.add_props(took, [("01 if %d" % took, m.quiet()), ("02 save", "sword"),
                        ("03 say", "Your old sword. Bit of rust on it. The rust is load-bearing.")])
     m.thing(SAVEFIRE, 16, 16, name="fire")
     m.thing(SIGN, 18, 5, name="sign", props=[("say", "North: the fields, then Velmire town. Mind the blobs.")])
