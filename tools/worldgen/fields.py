@@ -23,14 +23,14 @@ def home():
         ("05 save", "fields"),
     ])
     m.area("spawn", 19, 14, 3, 3, name="home")
-    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
-    # area lies under the oak, where nobody walks into it by chance. A cleared map runs the
-    # first trigger whose flag is set, so it comes before the sword spot, whose own flag is
-    # set once the sword is taken.
-    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
-        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
+    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
+    # area lies under the oak, where nobody walks into it by chance. A cleared map runs the
+    # first trigger whose flag is on, so this one comes before the sword spot, whose own
+    # flag is on once the sword is found.
+    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
+        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
     # Once found, the bench is only a bench: walking past again says nothing.
     m.add_props(took, [("flag", took), ("01 if %d" % took, m.quiet()), ("02 save", "sword"),
