@@ -25,6 +25,11 @@ def home():
     m.area("spawn", 19, 14, 3, 3, name="home")
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
+    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. Clearing
+    # runs the first trigger whose flag is set, so this one comes before the sword's, which is
+    # set long before the last chook is back. It lies under the oak, where nobody walks into it.
+    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
+        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
     # Once found, the bench is only a bench: walking past again says nothing.
     m.add_props(took, [("flag", took), ("01 if %d" % took, m.quiet()), ("02 save", "sword"),
@@ -44,10 +49,6 @@ def home():
         m.thing(CHOOK, x, z, name="chook%d" % (i + 1))
     m.thing(CRATE, 31, 14, name="crate")
     m.thing(TREE, 4, 27, name="oak", size=2)
-    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
-    # area lies under the oak, where nobody walks into it by chance.
-    m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
-        ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     # Where the player comes out from the developers' sample maps.
     m.area("", 16, 19, 1, 1, name="embers")
     m.area("", 26, 19, 1, 1, name="shapes")
