@@ -38,6 +38,11 @@ struct MapObject {
 
     // The map class number of what the object creates.
     int32_t classNumber() const { return int32_t(classIndex) + 2; }
+    // The cell a tile object stands on (for a size above 1, the south-west one of the
+    // square it covers). It turns about its bottom-left corner, so a half or three-quarter
+    // turn swings it a size west and a quarter or half turn a size south.
+    int16_t placedX() const { return int16_t(quarterTurns == 2 || quarterTurns == 3 ? x - size : x); }
+    int16_t placedZ() const { return int16_t(quarterTurns == 1 || quarterTurns == 2 ? y + size : y); }
 };
 
 // Kind of an object from its `type` (or `class`) text; 0 when unknown.

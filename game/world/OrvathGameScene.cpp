@@ -113,7 +113,7 @@ void OrvathGameScene::update(float dt) {
         tileMap->advanceLoad();
         return;
     }
-    if (hud.noticeText.visible) {
+    if (isShowingTitle()) {
         // The map's name stands alone on black; the world waits behind it.
         hud.update(dt);
         if (graphics) graphics->setFade(wipeAngle, 1.0f);
@@ -152,9 +152,9 @@ void OrvathGameScene::cullToView() {
 void OrvathGameScene::render(Game& game) {
     if (GraphicsContext* graphics = GraphicsContext::instance()) {
         graphics->setDepthMode(GraphicsContext::kDepthSolid);
-        graphics->setDrawTarget(hud.noticeText.visible ? 1 : 0);
+        graphics->setDrawTarget(isShowingTitle() ? 1 : 0);
     }
-    if (hud.noticeText.visible)
+    if (isShowingTitle())
         hud.render();
     else
         Scene::render(game);

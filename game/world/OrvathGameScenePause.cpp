@@ -5,11 +5,6 @@
 namespace {
 // Above the HUD.
 constexpr int16_t kMenuLayer = 110;
-
-bool noticeShowing() {
-    const GameUI* hud = GameUI::instance();
-    return hud && hud->noticeText.visible;
-}
 }  // namespace
 
 void OrvathGameScene::setUpPause() {
@@ -24,7 +19,7 @@ void OrvathGameScene::setUpPause() {
 
 void OrvathGameScene::updatePause(float dt) {
     InputManager& input = InputManager::instance();
-    if (!paused && input.menuPressed() && !noticeShowing()) {
+    if (!paused && input.menuPressed() && !isShowingTitle()) {
         paused = true;
         menuStack.setActive(true);
         pauseMenu.open();

@@ -120,14 +120,12 @@ void TileMap::stepCreate() {
 }
 
 void TileMap::placeObject(MapObject& o) {
-    vec3 p = cellPoint(o.x, o.y, 0.5f, 0.5f);
+    vec3 p = cellPoint(o.placedX(), o.placedZ(), 0.5f, 0.5f);
     MapEntity* e = factory->create(o.classIndex);
     o.entity = e;
     if (!e) return;
     if (e->layer == 0) e->layer = layer;
     float t = data.tileSize, size = float(o.size);
-    if (o.quarterTurns == 2 || o.quarterTurns == 3) p.x -= t * size;
-    if (o.quarterTurns == 1 || o.quarterTurns == 2) p.z += t * size;
     vec3 s(size);
     if (o.flipX) s.x = -s.x;
     if (o.flipZ) s.z = -s.z;

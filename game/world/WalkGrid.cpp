@@ -28,8 +28,10 @@ WalkGrid::WalkGrid(const TileMap& ground) : w(ground.data.width), h(ground.data.
     for (const MapObject& o : ground.data.objects) {
         if (o.classNumber() != kBridge) continue;
         for (int dz = 0; dz < o.size; ++dz)
-            for (int dx = 0; dx < o.size; ++dx)
-                if (inside(o.x + dx, o.y - dz)) bridged[size_t(o.y - dz) * size_t(w) + size_t(o.x + dx)] = 1;
+            for (int dx = 0; dx < o.size; ++dx) {
+                const int x = o.placedX() + dx, z = o.placedZ() - dz;
+                if (inside(x, z)) bridged[size_t(z) * size_t(w) + size_t(x)] = 1;
+            }
     }
     const float plank = ground.levelHeight(1);
     for (int z = 0; z < h; ++z)

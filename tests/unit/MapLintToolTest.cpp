@@ -143,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"door key flag never set",
                  [](TmxBuilder& m) { m.object(thing(9, "gate", 16, 1, 1), {{"unlock", "41"}}); },
                  "object \"gate\" (id 9): \"unlock\" tests flag 41, which nothing in the game sets on this map"},
+        LintCase{"own flag that is the cleared flag",
+                 // The exit's id 1 is no fault: an exit keeps no flag of its own. Sharing it
+                 // with the exit is reported beside.
+                 [](TmxBuilder& m) { m.object(thing(1, "heart", 35, 1, 1)); },
+                 "object \"heart\" (id 1): its own flag is flag 1, the map's cleared flag", false},
         LintCase{"exit to a missing map",
                  [](TmxBuilder& m) { m.object(R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
                  "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist or does not load"},

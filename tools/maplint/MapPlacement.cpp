@@ -26,17 +26,17 @@ bool overlapsGrid(const MapData& data, const MapObject& a) {
 void checkPlacement(const std::string& file, const MapData& data, const WalkReach& reach, Findings& out) {
     for (const MapObject& o : data.objects) {
         const int32_t c = o.classNumber();
-        if (!onGrid(data, o.x, o.y)) {
-            if (!mayStandOutside(c)) addFinding(out, file, o, "stands off the map's grid, at cell (%d, %d)", o.x, o.y);
+        const int x = o.placedX(), z = o.placedZ();
+        if (!onGrid(data, x, z)) {
+            if (!mayStandOutside(c)) addFinding(out, file, o, "stands off the map's grid, at cell (%d, %d)", x, z);
             continue;
         }
-        const MapTile& t = data.tiles[size_t(o.y) * data.width + size_t(o.x)];
+        const MapTile& t = data.tiles[size_t(z) * data.width + size_t(x)];
         if ((t.type == MapTile::kEmpty || t.upper == 0) && !needsNoGround(c))
-            addFinding(out, file, o, "stands in a hole, on cell (%d, %d) without ground", o.x, o.y);
-        else if (mustBeReached(c) && !reach.reached(o.x, o.y))
+            addFinding(out, file, o, "stands in a hole, on cell (%d, %d) without ground", x, z);
+        else if (mustBeReached(c) && !reach.reached(x, z))
             addFinding(out, file, o,
-                       "stands inside a wall: no walkable path from the map's arrivals leads to cell (%d, %d)", o.x,
-                       o.y);
+                       "stands inside a wall: no walkable path from the map's arrivals leads to cell (%d, %d)", x, z);
     }
     for (const MapObject& a : data.areas) {
         if (a.kind != MapObject::kTrigger && a.kind != MapObject::kMessage && a.kind != MapObject::kSpawn) continue;

@@ -23,19 +23,25 @@ bool setsOwnFlag(int32_t classNumber) {
     }
 }
 
-// Every flag the game sets on this map by itself: read messages, switches, doors, trees,
-// fires, pickups, trigger and load areas, monsters that stay dead, the cleared flag.
+// Whether the game keeps the object's id as a map flag: switched, opened, cut, lit, taken,
+// staying dead, a named load area's progress flag, or a message shown (read).
+bool keepsIdAsFlag(const MapData& data, const MapObject& o) {
+    if (o.kind == MapObject::kModel ? setsOwnFlag(o.classNumber()) : o.kind == MapObject::kLoad && o.nameKey)
+        return true;
+    uint8_t count = 0;
+    const MapCommand* commands = data.commandsOf(o, count);
+    for (uint8_t i = 0; i < count; ++i)
+        if (commands[i].code == MapCommand::kSay || commands[i].code == MapCommand::kPrompt) return true;
+    return false;
+}
+
+// Every flag the game sets on this map by itself: the objects' own flags, trigger areas'
+// flags and the cleared flag.
 std::set<uint8_t> flagsTheGameSets(const MapData& data) {
     std::set<uint8_t> flags{TileMap::kClearedFlag};
-    for (const MapObject& o : data.objects)
-        if (setsOwnFlag(o.classNumber())) flags.insert(o.id);
-    for (const MapObject& a : data.areas) {
-        if (a.kind == MapObject::kTrigger && a.flag) flags.insert(uint8_t(a.flag));
-        if (a.kind == MapObject::kLoad && a.nameKey) flags.insert(a.id);
-    }
-    // A shown message marks its object as read.
-    forEachCommand(data, [&](const MapObject& o, const MapCommand& c) {
-        if (c.code == MapCommand::kSay || c.code == MapCommand::kPrompt) flags.insert(o.id);
+    forEachObject(data, [&](const MapObject& o) {
+        if (keepsIdAsFlag(data, o)) flags.insert(o.id);
+        if (o.kind == MapObject::kTrigger && o.flag) flags.insert(uint8_t(o.flag));
     });
     flags.erase(0);
     return flags;
@@ -89,5 +95,14 @@ void checkTestedFlags(const std::string& file, const MapData& data, Findings& ou
         if (tested && !flags.count(tested))
             addFinding(out, file, o, "\"%s\" tests flag %u, which nothing in the game sets on this map",
                        commandKeyword(c.code), tested);
+    });
+}
+
+void checkReservedFlags(const std::string& file, const MapData& data, Findings& out) {
+    forEachObject(data, [&](const MapObject& o) {
+        if (o.id == TileMap::kClearedFlag && keepsIdAsFlag(data, o))
+            addFinding(out, file, o,
+                       "its own flag is flag %u, the map's cleared flag: each sets the other; give it another id",
+                       unsigned(TileMap::kClearedFlag));
     });
 }

@@ -12,3 +12,6 @@ void checkFlagTable(const std::string& file, const MapData& data, Findings& out)
 // Map flags that `if`, `ifnot` or a door's `unlock` wait for but that nothing in the
 // game ever sets on this map: the test can never go the other way.
 void checkTestedFlags(const std::string& file, const MapData& data, Findings& out);
+// An object whose id the game keeps as a flag, while that number is the map's cleared
+// flag: clearing the map would mark it read, taken or opened, and it would mark the map cleared.
+void checkReservedFlags(const std::string& file, const MapData& data, Findings& out);

@@ -42,7 +42,7 @@ WalkReach::WalkReach(const MapData& data) : width(data.width), height(data.heigh
                 for (int x = a.x; x < a.x + std::max<int>(a.width, 1); ++x) arriveAt(x, z);
     for (const MapObject& o : data.objects) {
         if (o.classNumber() == kHut) arriveAt(o.x + 1, o.y + 1);
-        if (o.classNumber() == kSaveFire) arriveAt(o.x, o.y);
+        if (o.classNumber() == kSaveFire) arriveAt(o.placedX(), o.placedZ());
     }
     arriveAt(width / 2, height / 2);
 

@@ -44,7 +44,7 @@ def far4():
     m.level(36, 16, 4, 14, 5)
     m.road(20, 15, 39, 15, width=1)
     m.area("map", 39, 15, 1, 1, name="far3")
-    m.thing(LOCKDOOR, 35, 15, name="lockdoor", turns=1)
+    m.thing(LOCKDOOR, 36, 15, name="lockdoor", turns=1)
     m.hill(3, 1, 13, 12)
     m.hill(24, 1, 11, 11, top=4)
     m.hollow(26, 19, 9, 8)

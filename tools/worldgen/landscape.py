@@ -107,7 +107,7 @@ class World(TmxMap):
     def finish(self, trees=12, grass=10):
         for o in self.objects:
             if "gid" in o:
-                self.block(o["x"] // 32, o["y"] // 32 - 1)
+                self.block(*o["cell"])
         self.scatter(TREE, trees, size=2)
         self.scatter(GRASS, grass)
         for x, z in self.roads:

@@ -75,8 +75,7 @@ def mountain4():
     m.area("", 34, 13, 1, 1, name="eastspot")
     for z in range(15, 18):
         m.thing(BLOCKLOWER, 4, z, name="westblock%d" % (z - 14), props=[("flag", west)])
-        # A quarter turn swings a tile about its lower corner, into the cell below.
-        m.thing(GATE, 39, z - 1, name="eastgate%d" % (z - 14), turns=1, props=[("unlock", east)])
+        m.thing(GATE, 39, z, name="eastgate%d" % (z - 14), turns=1, props=[("unlock", east)])
     m.thing(BENCH, 19, 12, name="altar")
     m.area("", 19, 13, 1, 1, name="shrine")
     m.thing(POWERSWORD, 19, 13, name="powersword", props=[

@@ -14,6 +14,8 @@ WATER_INDEX = 6
 H, V, D = 0x80000000, 0x40000000, 0x20000000
 # Flips that turn a ramp rising north to one rising east, south or west.
 RAMP_FLIPS = {"n": 0, "e": H | D, "s": H | V, "w": V | D}
+CLEARED_FLAG = 1
+FIRST_OBJECT_ID = CLEARED_FLAG + 1
 
 
 def name_hash(name):
@@ -40,7 +42,9 @@ class TmxMap:
             self.props.append(("title", title))
         self.cells = [[base + TERRAIN_FIRST_GID] * width for _ in range(height)]
         self.objects = []
-        self.next_id = 1
+        # An object's id is also the number of the map flag it keeps (read, taken, cut, lit);
+        # flag 1 is the map's cleared flag, so ids begin after it.
+        self.next_id = FIRST_OBJECT_ID
 
     # Terrain -------------------------------------------------------------
     def inside(self, x, z):
@@ -83,12 +87,17 @@ class TmxMap:
         return oid
 
     def thing(self, cls, x, z, name=None, size=1, turns=0, props=(), flipx=False):
-        """A tile object of a class number standing on cell (x, z); a size above 1 covers
-        the cells east and north of it."""
+        """A tile object of a class number standing on cell (x, z), turned clockwise by
+        quarter `turns`; a size above 1 covers the cells east and north of it."""
         oid = self._take_id()
         gid = (OBJECTS_FIRST_GID + cls - 2) | (H if flipx else 0)
-        self.objects.append(dict(id=oid, name=name, gid=gid, x=x * TILE, y=(z + 1) * TILE, w=size * TILE,
-                                 h=size * TILE, turns=turns % 4, props=list(props)))
+        turns %= 4
+        # A tile object's origin is its bottom-left corner and it turns about that corner,
+        # so the corner that ends up there is another one for each turn.
+        ox = x + (size if turns in (2, 3) else 0)
+        oz = z + 1 - (size if turns in (1, 2) else 0)
+        self.objects.append(dict(id=oid, name=name, gid=gid, x=ox * TILE, y=oz * TILE, w=size * TILE,
+                                 h=size * TILE, turns=turns, cell=(x, z), props=list(props)))
         return oid
 
     def area(self, kind, x, z, w=1, h=1, name=None, props=()):
