@@ -8,19 +8,20 @@
 #include <algorithm>
 
 namespace {
+// About half a walker's width: a box reaching less far into a cell leaves its middle free.
+constexpr float kWalkerHalf = 0.5f;
+
 // Cells taken by things that do not walk away: solid props and the like.
 void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
     for (const Entity* e : scene.entities) {
         const auto* entity = dynamic_cast<const MapEntity*>(e);
         if (!entity || !isDrawable(entity) || MapClasses::isActor(entity->classId) || !entity->collider) continue;
-        const Collider& box = *entity->collider;
+        Collider& box = *entity->collider;
         if (box.kind < Collider::kSolid) continue;
         if (box.size.x <= 0.0f || box.size.z <= 0.0f) continue;
-        // A thin post (a fire, a sign) still stands in the middle of its cell.
-        const vec3 centre = entity->position + box.offset, half = glm::max(box.size * 0.5f - vec3(0.2f), vec3(0.0f));
-        const TileMap::Cell low = map.cellAt(centre - half), high = map.cellAt(centre + half);
-        for (int z = low.z; z <= high.z; ++z)
-            for (int x = low.x; x <= high.x; ++x) grid.close(x, z);
+        const WalkRoute::Span span = WalkRoute::taken(map, box);
+        for (int z = span.low.z; z <= span.high.z; ++z)
+            for (int x = span.low.x; x <= span.high.x; ++x) grid.close(x, z);
     }
 }
 
@@ -45,4 +46,11 @@ bool WalkRoute::find(const TileMap& map, const Scene* scene, WalkPath::Cell star
     if (scene) closeSolidCells(grid, *scene, map);
     closeOtherExits(grid, map, goal);
     return WalkPath::find(grid, start, y, goal, out);
+}
+
+WalkRoute::Span WalkRoute::taken(const TileMap& map, Collider& box) {
+    box.updateBox();
+    // A thin post (a fire, a sign) still stands in the middle of its cell.
+    const vec3 half = glm::max(box.half - vec3(kWalkerHalf), vec3(0.0f));
+    return {map.cellAt(box.centre - half), map.cellAt(box.centre + half)};
 }

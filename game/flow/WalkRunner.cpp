@@ -1,8 +1,11 @@
 #include "WalkRunner.h"
 #include "WalkRoute.h"
+#include "actors/Actor.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
+#include "flow/GameUI.h"
 #include "scene/Collider.h"
+#include "sequences/CurrentSequence.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
 #include "world/OrvathGameScene.h"
@@ -17,8 +20,6 @@ constexpr float kWaypointReach = 0.5f;
 // A walker that has not moved this far in kStuckFrames looks for another way.
 constexpr float kStuckDistance = 0.05f;
 constexpr uint32_t kStuckFrames = 40;
-// Within this of a target's surface the sword reaches it.
-constexpr float kStrikeReach = 1.4f;
 constexpr uint32_t kStrikeEvery = 8;
 // Within about 30 degrees of it, a swing lands.
 constexpr float kFacing = 0.85f;
@@ -37,8 +38,6 @@ MapEntity* findPlayer(Scene& scene) {
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
 // Half the width of what stands there.
-float reachOf(const MapEntity& e, const TileMap& map) { return std::max(e.scale.x, e.scale.z) * map.data.tileSize * 0.5f; }
-
 float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 // The cells around what stands there: a goal one step beside it.
@@ -49,15 +48,15 @@ WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
     return {c.x - reach, c.z - reach, 2 * reach + 1, 2 * reach + 1, true, map.cellHeight(c.x, c.z, 0.5f, 0.5f)};
 }
 
-// A hut is walked into through the door in the middle of its south face: the cell before it.
+// A hut is walked into through the door in the middle of its south face: from the first
+// cell south of it whose middle is clear of the wall.
 WalkPath::Goal beforeDoor(const TileMap& map, MapEntity& hut) {
-    vec3 door = hut.position;
-    if (hut.collider) {
-        hut.collider->updateBox();
-        door = hut.collider->centre + vec3(0.0f, 0.0f, hut.collider->half.z);
+    if (!hut.collider) {
+        const TileMap::Cell c = map.cellAt(hut.position);
+        return {c.x, c.z + 1, 1, 1};
     }
-    const TileMap::Cell c = map.cellAt(door + vec3(0.0f, 0.0f, map.data.tileSize * 0.5f));
-    return {c.x, c.z, 1, 1};
+    const WalkRoute::Span span = WalkRoute::taken(map, *hut.collider);
+    return {map.cellAt(hut.collider->centre).x, span.high.z + 1, 1, 1};
 }
 
 // A point past an exit: over the edge of the map it lies on, or its middle.
@@ -86,7 +85,10 @@ bool WalkRunner::keysFor(Scene* scene, std::vector<uint16_t>& keys) {
         return true;
     }
     const bool timed = step.kind != WalkScript::kHold && step.kind != WalkScript::kWait;
-    if (!failed() && timed && stepFrames >= step.frames) fail("not done after " + std::to_string(step.frames) + " frames");
+    if (!failed() && timed && stepFrames >= step.frames) {
+        const bool silent = step.kind == WalkScript::kTalk && !talk.hasHeard();
+        fail((silent ? "nothing was said in " : "not done after ") + std::to_string(step.frames) + " frames");
+    }
     return !failed();
 }
 
@@ -103,6 +105,8 @@ void WalkRunner::nextStep() {
     passing = false;
     path.clear();
     stuckFrames = 0;
+    talk = WalkTalk();
+    foes = WalkFoes();
 }
 
 void WalkRunner::fail(const std::string& why) {
@@ -123,6 +127,7 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
     // A map counts as arrived once it can be played: loaded and past its title.
     if (!map || map->phase() != TileMap::kLoaded || game->isShowingTitle()) return false;
     if (step.kind == WalkScript::kUntilFlag) return map->hasFlag(step.flag);
+    if (step.kind == WalkScript::kTalk) return talkThrough(keys);
     const uint16_t mapKey = nameHash(map->data.name.str(""));
     if (step.kind == WalkScript::kUntilMap) return mapKey == nameHash(step.name.c_str());
     if (stepMap == 0) stepMap = mapKey;
@@ -209,23 +214,33 @@ bool WalkRunner::walkUpTo(const Target& target, const MapEntity& player,
 
 bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys) {
     if (isGone(target.entity)) return true;
+    // A monster in the way or come at the walker is fought first: walked into, it is a hit taken.
+    if (const MapEntity* foe = foes.atHand(target.entity, map, player)) {
+        swingAt(*foe, player, keys);
+        return false;
+    }
     const vec3 towards = target.entity->position - player.position;
-    if (glm::length(vec2(towards.x, towards.z)) > reachOf(*target.entity, map) + kStrikeReach) {
+    if (!WalkFoes::withinReach(*target.entity, map, player)) {
         // Walk up to it, finding the way again as it moves.
         if (stepFrames % 30 == 0) path.clear();
         walkTo(target, map, player, keys);
         if (!failed() && keys.empty()) steer(towards, keys);
         return false;
     }
+    swingAt(*target.entity, player, keys);
+    return false;
+}
+
+void WalkRunner::swingAt(const MapEntity& thing, const MapEntity& player, std::vector<uint16_t>& keys) const {
     // Facing it, swing once every few frames; otherwise turn with a short step, since walking
     // on into a monster is a hit taken.
+    const vec3 towards = thing.position - player.position;
     const vec2 way = glm::normalize(vec2(towards.x, towards.z) + vec2(1e-4f));
     if (glm::dot(vec2(player.heading.x, player.heading.z), way) > kFacing) {
         if (stepFrames % kStrikeEvery == 0) keys.push_back(SDL_SCANCODE_SPACE);
     } else if (stepFrames % 3 == 0) {
         steer(towards, keys);
     }
-    return false;
 }
 
 bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& player) {
@@ -233,6 +248,21 @@ bool WalkRunner::plan(const Target& target, TileMap& map, const MapEntity& playe
     // Just over the edge (chasing something, walked in from an exit) the way starts at the edge.
     plannedFrom = {std::clamp(at.x, 0, map.data.width - 1), std::clamp(at.z, 0, map.data.height - 1)};
     return WalkRoute::find(map, player.scene, plannedFrom, player.position.y, target.goal, path);
+}
+
+bool WalkRunner::talkThrough(std::vector<uint16_t>& keys) {
+    WalkTalk::Hud seen;
+    if (const GameUI* hud = GameUI::instance()) {
+        seen.typing = hud->messageOpen;
+        seen.banner = hud->messageStyle == GameUI::kStyleBanner;
+        seen.hurried = hud->canHurry;
+        seen.shown = hud->isMessageShowing();
+        seen.busy = hud->noticeTime > 0.0f || hud->lettersTime > 0.0f;
+    }
+    seen.running = isSequenceRunning();
+    seen.waiting = isSequenceWaitingForInterface();
+    if (talk.spaceFor(seen)) keys.push_back(SDL_SCANCODE_SPACE);
+    return talk.done();
 }
 
 void WalkRunner::steer(vec3 towards, std::vector<uint16_t>& keys) const {

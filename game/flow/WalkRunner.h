@@ -1,5 +1,7 @@
 #pragma once
+#include "WalkFoes.h"
 #include "WalkScript.h"
+#include "WalkTalk.h"
 #include "render/MathTypes.h"
 #include "world/WalkPath.h"
 #include <cstdint>
@@ -45,7 +47,10 @@ private:
     // At the goal: on up to the thing itself until touching it.
     bool walkUpTo(const Target& target, const MapEntity& player, std::vector<uint16_t>& keys);
     bool strikeAt(const Target& target, TileMap& map, const MapEntity& player, std::vector<uint16_t>& keys);
+    void swingAt(const MapEntity& thing, const MapEntity& player, std::vector<uint16_t>& keys) const;
     bool plan(const Target& target, TileMap& map, const MapEntity& player);
+    // Sees through what is being said; true once it is over.
+    bool talkThrough(std::vector<uint16_t>& keys);
     void steer(vec3 towards, std::vector<uint16_t>& keys) const;
     void fail(const std::string& why);
     void nextStep();
@@ -61,4 +66,6 @@ private:
     WalkPath::Cell plannedFrom;
     vec3 lastPosition{0.0f};
     uint32_t stuckFrames = 0;
+    WalkTalk talk;
+    WalkFoes foes;
 };

@@ -56,6 +56,10 @@ bool readStep(const std::string& keyword, const std::vector<std::string>& w, Wal
         step.kind = WalkScript::kWait;
         ok = frames(0);
         used = 1;
+    } else if (keyword == "talk") {
+        step.kind = WalkScript::kTalk;
+        ok = limit(0, WalkScript::kTalkFrames);
+        used = 1;
     } else if (keyword == "until" && word(0) == "flag") {
         step.kind = WalkScript::kUntilFlag;
         ok = readFlag(word(1), step.flag);

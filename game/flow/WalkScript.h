@@ -10,12 +10,16 @@
 //   wait FRAMES               no keys
 //   until flag N [FRAMES]     wait for map flag N
 //   until map NAME [FRAMES]   wait for that map to have loaded
-//   strike NAME [FRAMES]      walk up to it, face it and strike until it is gone
+//   strike NAME [FRAMES]      walk up to it, face it and strike until it is gone, fighting
+//                             first a monster that comes within reach on the way
+//   talk [FRAMES]             see through what is being said (lines, banners, an item's
+//                             note): hurry each line, go on when it is out, close the
+//                             last; done once all has been quiet for a second
 // Keys are SDL scancode names without spaces, in any case. FRAMES bounds how long a step
 // may take before the walk fails.
 class WalkScript {
 public:
-    enum Kind { kGoto, kPress, kHold, kWait, kUntilFlag, kUntilMap, kStrike };
+    enum Kind { kGoto, kPress, kHold, kWait, kUntilFlag, kUntilMap, kStrike, kTalk };
     struct Step {
         Kind kind = kWait;
         int line = 0;
@@ -29,6 +33,7 @@ public:
     static constexpr uint32_t kGotoFrames = 3600;
     static constexpr uint32_t kUntilFrames = 1800;
     static constexpr uint32_t kStrikeFrames = 1200;
+    static constexpr uint32_t kTalkFrames = 3600;
 
     // False with "line N: ..." in error when the text is not a walkthrough.
     bool parse(const std::string& text, std::string& error);

@@ -148,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
                  // with the exit is reported beside.
                  [](TmxBuilder& m) { m.object(thing(1, "heart", 35, 1, 1)); },
                  "object \"heart\" (id 1): its own flag is flag 1, the map's cleared flag", false},
+        LintCase{"cleared trigger behind another",
+                 // "beyond", whose own flag is on once it has run, comes first.
+                 [](TmxBuilder& m) {
+                     m.object(R"(id="10" name="yard" type="trigger" )" + area(2, 2, 1, 1), {{"flag", "1"}, {"say", "Hi"}});
+                 },
+                 "object \"yard\" (id 10): a cleared map runs the first trigger whose flag is on, and \"beyond\" (id 3, "
+                 "flag 3) comes before it"},
         LintCase{"exit to a missing map",
                  [](TmxBuilder& m) { m.object(R"(id="9" name="nowhere" type="map" )" + area(0, 5, 2, 1)); },
                  "object \"nowhere\" (id 9): leads to map \"nowhere\", which does not exist or does not load"},

@@ -1,7 +1,11 @@
 #include "core/Log.h"
+#include "core/Scene.h"
 #include "flow/WalkRoute.h"
+#include "scene/Collider.h"
+#include "world/MapEntity.h"
 #include "world/TileMap.h"
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,4 +57,30 @@ TEST_F(WalkRouteTest, StillWalksIntoTheExitThatIsTheGoal) {
     ASSERT_TRUE(WalkRoute::find(map, nullptr, {6, 3}, 1.0f, {0, 1, 1, 4}, path));
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back().x, 0);
+}
+
+// A prop drawn three times its size (a hut) takes the cells its box covers, not only those
+// of its size at one: a way along its wall would leave the walker rubbing on its corner.
+TEST_F(WalkRouteTest, WalksRoundASolidPropAtTheSizeItStands) {
+    map.data.width = 12;
+    map.data.height = 8;
+    map.data.tiles.assign(96, {MapTile::kFlat, 2, 2});
+    MapEntity hut(9);
+    hut.position = map.cellPoint(5, 3, 0.5f, 0.5f);
+    hut.scale = vec3(3.0f);
+    hut.setCollider(Collider::kSolid, vec3(2.1f, 1.0f, 0.6f), vec3(0.0f));
+    Scene scene;
+    scene.entities.push_back(&hut);
+
+    const WalkRoute::Span span = WalkRoute::taken(map, *hut.collider);
+    EXPECT_EQ((std::array{span.low.x, span.high.x, span.low.z, span.high.z}), (std::array{4, 6, 3, 3}));
+    Cells path;
+    EXPECT_FALSE(WalkRoute::find(map, &scene, {1, 3}, 1.0f, {4, 3, 1, 1}, path));
+    ASSERT_TRUE(WalkRoute::find(map, &scene, {1, 3}, 1.0f, {7, 3, 1, 1}, path));
+    for (WalkPath::Cell c : path) EXPECT_FALSE(c.z == 3 && c.x >= 4 && c.x <= 6) << c.x;
+
+    // Turned a quarter, its length lies north to south.
+    hut.rotation = glm::angleAxis(glm::radians(90.0f), vec3(0.0f, 1.0f, 0.0f));
+    const WalkRoute::Span turned = WalkRoute::taken(map, *hut.collider);
+    EXPECT_EQ((std::array{turned.low.x, turned.high.x, turned.low.z, turned.high.z}), (std::array{5, 5, 2, 4}));
 }

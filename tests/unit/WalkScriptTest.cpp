@@ -6,10 +6,10 @@ TEST(WalkScript, ReadsEveryStepWithItsLimits) {
     WalkScript script;
     std::string error;
     ASSERT_TRUE(script.parse("# wake up\n\ngoto bench\n  press Space  # take the sword\nhold Right 12\nwait 30\n"
-                             "until flag 7 600\nuntil map north1\nstrike blob1 900\ngoto exit_north 200\n",
+                             "until flag 7 600\nuntil map north1\nstrike blob1 900\ngoto exit_north 200\ntalk\ntalk 900\n",
                              error))
         << error;
-    ASSERT_EQ(script.steps.size(), 8u);
+    ASSERT_EQ(script.steps.size(), 10u);
     const WalkScript::Step& go = script.steps[0];
     EXPECT_EQ(go.kind, WalkScript::kGoto);
     EXPECT_EQ(go.name, "bench");
@@ -30,6 +30,9 @@ TEST(WalkScript, ReadsEveryStepWithItsLimits) {
     EXPECT_EQ(script.steps[6].kind, WalkScript::kStrike);
     EXPECT_EQ(script.steps[6].frames, 900u);
     EXPECT_EQ(script.steps[7].frames, 200u);
+    EXPECT_EQ(script.steps[8].kind, WalkScript::kTalk);
+    EXPECT_EQ(script.steps[8].frames, WalkScript::kTalkFrames);
+    EXPECT_EQ(script.steps[9].frames, 900u);
 }
 
 TEST(WalkScript, BadLinesNameTheLineAndWhy) {
@@ -50,6 +53,7 @@ TEST(WalkScript, BadLinesNameTheLineAndWhy) {
         {"goto home soon\n", "line 1: a frame limit from 1 is needed, not 'soon'"},
         {"wait 5 6\n", "line 1: unexpected '6'"},
         {"strike blob 10 more\n", "line 1: unexpected 'more'"},
+        {"talk now\n", "line 1: a frame limit from 1 is needed, not 'now'"},
     };
     for (const Case& c : cases) {
         WalkScript script;

@@ -61,6 +61,7 @@ void MapLint::check(const std::string& path) {
     checkFlagTable(path, *data, found);
     checkTestedFlags(path, *data, found);
     checkReservedFlags(path, *data, found);
+    checkClearedTrigger(path, *data, found);
     const fs::path folder = fs::path(path).parent_path();
     checkExits(path, *data, [&](const std::string& stem) { return load((folder / (stem + ".tmx")).string()); }, found);
     checkPlacement(path, *data, WalkReach(*data), found);

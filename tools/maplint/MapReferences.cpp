@@ -106,3 +106,20 @@ void checkReservedFlags(const std::string& file, const MapData& data, Findings& 
                        unsigned(TileMap::kClearedFlag));
     });
 }
+
+void checkClearedTrigger(const std::string& file, const MapData& data, Findings& out) {
+    const MapObject* ahead = nullptr;
+    for (const MapObject& a : data.areas) {
+        if (a.kind != MapObject::kTrigger || !a.flag || !a.commandCount) continue;
+        if (a.flag != TileMap::kClearedFlag) {
+            if (!ahead) ahead = &a;
+            continue;
+        }
+        if (ahead)
+            addFinding(out, file, a,
+                       "a cleared map runs the first trigger whose flag is on, and \"%s\" (id %u, flag %u) "
+                       "comes before it",
+                       ahead->name.str(""), unsigned(ahead->id), unsigned(ahead->flag));
+        return;
+    }
+}

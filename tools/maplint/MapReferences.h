@@ -15,3 +15,6 @@ void checkTestedFlags(const std::string& file, const MapData& data, Findings& ou
 // An object whose id the game keeps as a flag, while that number is the map's cleared
 // flag: clearing the map would mark it read, taken or opened, and it would mark the map cleared.
 void checkReservedFlags(const std::string& file, const MapData& data, Findings& out);
+// A trigger on the cleared flag behind another flagged trigger: a cleared map runs the first
+// trigger whose flag is on, so once the other's flag is on it runs instead.
+void checkClearedTrigger(const std::string& file, const MapData& data, Findings& out);

@@ -25,9 +25,10 @@ def home():
     m.area("spawn", 19, 14, 3, 3, name="home")
     m.thing(BENCH, 23, 13, name="bench")
     m.thing(SWORD, 23, 14, name="sword")
-    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. Clearing
-    # runs the first trigger whose flag is set, so this one comes before the sword's, which is
-    # set long before the last chook is back. It lies under the oak, where nobody walks into it.
+    # Cleared of chooks (flag 1 is the map's cleared flag), the yard is quiet again. The
+    # area lies under the oak, where nobody walks into it by chance. A cleared map runs the
+    # first trigger whose flag is on, so this one comes before the sword spot, whose own
+    # flag is on once the sword is found.
     m.area("trigger", 4, 27, 1, 1, name="allchooks", props=[
         ("flag", 1), ("01 save", "chooks"), ("02 say", "The last chook is back in line. They look smug about it.")])
     took = m.area("trigger", 22, 14, 3, 1, name="swordspot")
