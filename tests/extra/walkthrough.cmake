@@ -1,8 +1,8 @@
-# The walkthrough plays the story from a new game to the key on Relaxed and Intended, as fast
-# as it runs; each run keeps its saves in a folder of its own. (Brutal still dies in town.)
-set(walkthrough_settings relaxed intended)
+# The walkthrough plays the story from a new game to the key on Relaxed, Intended and Brutal,
+# as fast as it runs; each run keeps its saves in a folder of its own.
+set(walkthrough_settings relaxed intended brutal)
 foreach(setting IN LISTS walkthrough_settings)
-  list(FIND walkthrough_settings ${setting} difficulty)  # relaxed 0, intended 1
+  list(FIND walkthrough_settings ${setting} difficulty)  # relaxed 0, intended 1, brutal 2
   set(saves ${CMAKE_BINARY_DIR}/tests/walkthrough_${setting})
   file(MAKE_DIRECTORY ${saves})
   add_test(NAME walkthrough_${setting}
