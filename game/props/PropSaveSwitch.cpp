@@ -62,9 +62,12 @@ void PropSaveSwitch::start() {
 void PropSaveSwitch::setLit(bool on) {
     if (on == lit) return;
     lit = on;
+    if (map && mapObject->id) map->setFlag(mapObject->id, lit);
     if (lit && progress().savePointMap != uint16_t(saveId)) {
         progress().setSavePointMap(uint16_t(saveId));
         if (GameUI* hud = GameUI::instance()) hud->showMessage(nextText(), 3.0f, 0);
+        // The save holds the map as it is now, not as it was when the player arrived.
+        if (map) map->keepState();
         saveGame();
         SoundSystem::get().playSoundAt("sfx/fire.wav", position, 0.3f);
         if (!mainMusicPersistent()) MusicPlayer::get().pauseFor(2.5f);
@@ -73,7 +76,6 @@ void PropSaveSwitch::setLit(bool on) {
             camera->holdShake(1.5f, 1.0f);
         }
     }
-    if (map && mapObject->id) map->setFlag(mapObject->id, lit);
 }
 
 void PropSaveSwitch::onCollide(Entity* other) {

@@ -33,6 +33,7 @@ public:
     void stop() override;
 
     void mapUnloading() override;
+    void keepMapState() override;
     void mapLoaded(const char* fileName) override;
     // Runs the commands of a load area or of the trigger of a cleared map.
     bool runSequence(const MapObject& area) override;

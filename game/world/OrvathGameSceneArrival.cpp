@@ -69,21 +69,30 @@ void OrvathGameScene::mapUnloading() {
     const char* name = tileMap->data.name.str();
     if (!name) return;
     logMessage("Unloading map %s\n", name);
+    keepMapState();
     Progress& p = progress();
-    p.storeMapState(name, tileMap->flags);
-    p.setPlaySeconds(OrvathGame::instance().playTime() / 1000);
     logMessage("Saving position\n");
     p.setPreviousMap(previousMapName().c_str());
     fadeInClock = 0.0f;
-    logMessage("Saving inventory\n");
-    uint8_t stats[Player::kStatsSize];
-    player->readStats(stats);
-    p.storeInventory(stats);
     p.setEntryBytes(player->exitOffset[0], player->exitOffset[1]);
     logMessage("Unloading party\n");
     party().clearMembers();
     logMessage("Unloading sequence\n");
     stopSequence();
+}
+
+void OrvathGameScene::keepMapState() {
+    const char* name = tileMap->data.name.str();
+    if (!name) return;
+    Progress& p = progress();
+    p.storeMapState(name, tileMap->flags);
+    p.setPlaySeconds(OrvathGame::instance().playTime() / 1000);
+    // The inventory goes with the flags: a pickup's flag says it was taken, the inventory
+    // what it gave.
+    logMessage("Saving inventory\n");
+    uint8_t stats[Player::kStatsSize];
+    player->readStats(stats);
+    p.storeInventory(stats);
 }
 
 std::string OrvathGameScene::previousMapName() const {

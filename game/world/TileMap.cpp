@@ -231,6 +231,10 @@ void TileMap::updateLoadFlags() {
         if (a.kind == MapObject::kLoad && a.nameKey) setFlag(a.id, progress().hasFlag(a.nameKey));
 }
 
+void TileMap::keepState() {
+    if (listener) listener->keepMapState();
+}
+
 void TileMap::runClearedTrigger() {
     for (const MapObject& a : data.areas)
         if (a.kind == MapObject::kTrigger && a.flag && a.commandCount && hasFlag(uint8_t(a.flag))) {

@@ -58,6 +58,8 @@ public:
     void clearFlags();
     void updateLoadFlags();
     void checkCleared();
+    // Has the listener put the map's state into the progress record before a save.
+    void keepState();
 
     // Loading.
     bool requestLoad(const char* fileName, int flags, TileMapLoadListener* listener);

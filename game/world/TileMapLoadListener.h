@@ -7,6 +7,9 @@ class TileMapLoadListener {
 public:
     virtual ~TileMapLoadListener() = default;
     virtual void mapUnloading() {}
+    // Puts what has happened on the map so far into the progress record, as unloading it
+    // would, so that a save written now holds it.
+    virtual void keepMapState() {}
     virtual void mapLoaded(const char* fileName) = 0;
     // Starts the commands of a load area as a sequence; false when nothing runs them.
     virtual bool runSequence(const MapObject&) { return false; }

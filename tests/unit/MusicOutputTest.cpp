@@ -17,6 +17,7 @@ protected:
         if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already started in this process";
         setMessageBoxesEnabled(false);
         output = folder.path() + "/out.raw";
+        if (const char* driver = getenv("SDL_AUDIODRIVER")) previousDriver = driver;
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         folder.writeModule("data/four.it", 4, 4);
@@ -31,6 +32,13 @@ protected:
     void TearDown() override {
         player.reset();
         unsetenv("SDL_DISKAUDIOFILE");
+        // Later tests in this process open audio on the driver the run chose, not on a disk
+        // file in the working folder.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (previousDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
     }
 
     size_t written() const {
@@ -53,6 +61,7 @@ protected:
     AudioFixtureFolder folder;
     Game game{"music output test"};
     std::string output;
+    std::string previousDriver;
     std::unique_ptr<MusicPlayer> player;
 };
 

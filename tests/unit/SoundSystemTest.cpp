@@ -1,3 +1,4 @@
+#include "audio/MusicPlayer.h"
 #include "audio/NamePool.h"
 #include "audio/SoundSystem.h"
 #include "core/Log.h"
@@ -17,6 +18,8 @@ protected:
         setMessageBoxesEnabled(false);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         folder.writeTone("sfx/tone.wav", 2.0f);
+        // The dummy driver has one device: a music test before may still hold it.
+        MusicPlayer::get().closeDevice();
         sound.open();
         sound.ticks = fakeTicks;
         sound.nextChannel = 0;
