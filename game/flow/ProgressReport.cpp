@@ -6,21 +6,15 @@
 #include "StateReport.h"
 #include <algorithm>
 
-namespace {
-std::string orDash(const std::string& words) { return words.empty() ? "-" : words; }
-
-void append(std::string& words, const std::string& word) { words += (words.empty() ? "" : " ") + word; }
-}  // namespace
-
 void reportProgress(const Progress& record, StateReport& report) {
     std::vector<uint16_t> keys = record.flags;
     std::sort(keys.begin(), keys.end());
-    std::string flags;
-    for (uint16_t key : keys) append(flags, std::to_string(key));
-    report.set("flags", orDash(flags));
-    std::string done;
+    std::vector<std::string> flags;
+    for (uint16_t key : keys) flags.push_back(std::to_string(key));
+    report.setWords("flags", flags);
+    std::vector<std::string> done;
     for (size_t i = 0; i < missionCount(); ++i)
-        if (const Mission* m = mission(uint8_t(i)); m && record.hasFlag(m->key)) append(done, fixedText(m->save));
-    report.set("missions", orDash(done));
+        if (const Mission* m = mission(uint8_t(i)); m && record.hasFlag(m->key)) done.push_back(fixedText(m->save));
+    report.setWords("missions", done);
     report.set("complete", std::to_string(progressSummary(record).percent) + "%");
 }

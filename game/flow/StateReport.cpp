@@ -14,6 +14,12 @@ size_t rank(const std::string& key) {
 }
 }  // namespace
 
+void StateReport::setWords(const std::string& key, const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+    set(key, line.empty() ? "-" : line);
+}
+
 void StateReport::set(const std::string& key, const std::string& value) {
     for (auto& fact : facts)
         if (fact.first == key) {

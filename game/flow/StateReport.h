@@ -9,6 +9,8 @@
 class StateReport {
 public:
     void set(const std::string& key, const std::string& value);
+    // Words on one line, or "-" when there are none.
+    void setWords(const std::string& key, const std::vector<std::string>& words);
     void addEntity(const std::string& line);
     std::string text() const;
 

@@ -9,9 +9,9 @@
 namespace {
 // Above or below by more than this (a bird aloft, a monster on a ledge), it is out of the way.
 constexpr float kSameGround = 1.0f;
-
-float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
+
+float WalkFoes::flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 bool WalkFoes::withinReach(const MapEntity& thing, const TileMap& map, const MapEntity& player) {
     const float reach = std::max(thing.scale.x, thing.scale.z) * map.data.tileSize * 0.5f;

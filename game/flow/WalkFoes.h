@@ -1,4 +1,5 @@
 #pragma once
+#include "render/MathTypes.h"
 #include "scene/EntityRef.h"
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     // A monster fought this long without a scratch is not hurt by what the walker holds.
     static constexpr uint32_t kShrugFrames = 600;
 
+    // Apart on the ground, whatever the heights.
+    static float flatDistance(vec3 a, vec3 b);
     static bool withinReach(const MapEntity& thing, const TileMap& map, const MapEntity& player);
 
     // Asked once a frame: the nearest monster other than the target within reach, or null.

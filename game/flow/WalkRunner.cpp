@@ -37,8 +37,6 @@ MapEntity* findPlayer(Scene& scene) {
 
 bool isGone(const MapEntity* e) { return !e || !isDrawable(e) || e->isDefeated(); }
 
-// Half the width of what stands there.
-float flatDistance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 // The cells around what stands there: a goal one step beside it.
 WalkPath::Goal besides(const TileMap& map, const MapEntity& entity) {
@@ -177,7 +175,7 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
         steer(target.through - player.position, keys);
         return false;
     }
-    stuckFrames = flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
+    stuckFrames = WalkFoes::flatDistance(player.position, lastPosition) < kStuckDistance ? stuckFrames + 1 : 0;
     lastPosition = player.position;
     if (goal.contains(at.x, at.z) && (!goal.atHeight || std::fabs(player.position.y - goal.y) < 0.6f))
         return walkUpTo(target, player, keys);
@@ -196,7 +194,7 @@ bool WalkRunner::walkTo(const Target& target, TileMap& map, const MapEntity& pla
             return false;
         }
     }
-    while (!path.empty() && flatDistance(player.position, map.cellPoint(path.front().x, path.front().z, 0.5f, 0.5f)) <
+    while (!path.empty() && WalkFoes::flatDistance(player.position, map.cellPoint(path.front().x, path.front().z, 0.5f, 0.5f)) <
                                 kWaypointReach)
         path.erase(path.begin());
     if (!path.empty()) steer(map.cellPoint(path.front().x, path.front().z, 0.5f, 0.5f) - player.position, keys);

@@ -186,10 +186,10 @@ void OrvathGameScene::reportState(StateReport& report) const {
 }
 
 void OrvathGameScene::reportSequence(StateReport& report) const {
-    std::string flags;
+    std::vector<std::string> flags;
     for (uint8_t f : tileMap->flags)
-        if (f) flags += (flags.empty() ? "" : " ") + std::to_string(f);
-    report.set("mapflags", flags.empty() ? "-" : flags);
+        if (f) flags.push_back(std::to_string(f));
+    report.setWords("mapflags", flags);
     const Sequence* s = currentSequence();
     const auto* m = dynamic_cast<const MapSequence*>(s);
     const MapObject* at = m ? m->currentObject() : nullptr;

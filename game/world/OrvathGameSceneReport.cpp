@@ -6,18 +6,12 @@
 #include "player/Party.h"
 #include "player/Player.h"
 
-namespace {
-std::string orDash(const std::string& words) { return words.empty() ? "-" : words; }
-
-void append(std::string& words, const std::string& word) { words += (words.empty() ? "" : " ") + word; }
-}  // namespace
-
 void OrvathGameScene::reportInventory(StateReport& report) const {
     report.set("weapon", player->weaponType ? mapClassName(int32_t(player->weaponType)) : "-");
     // The rest of the inventory record: the meat carried and the esky's size.
     report.set("items", "chicken " + std::to_string(player->chicken) + " esky " + std::to_string(player->eskyLevel));
     reportProgress(progress(), report);
-    std::string members;
-    for (const Actor* a : party().liveMembers()) append(members, mapClassName(int32_t(a->classId)));
-    report.set("party", orDash(members));
+    std::vector<std::string> members;
+    for (const Actor* a : party().liveMembers()) members.push_back(mapClassName(int32_t(a->classId)));
+    report.setWords("party", members);
 }
