@@ -19,6 +19,7 @@ protected:
         output = folder.path() + "/out.raw";
         if (const char* driver = getenv("SDL_AUDIODRIVER")) previousDriver = driver;
         setenv("SDL_AUDIODRIVER", "disk", 1);
+        onDisk = true;
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         folder.writeModule("data/four.it", 4, 4);
         folder.writeText("data/cues.xml", "<music><cue save='all' file='data/four.it' music='0 3 0'/>"
@@ -30,6 +31,8 @@ protected:
         ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
     }
     void TearDown() override {
+        // A skipped test never left the run's driver.
+        if (!onDisk) return;
         player.reset();
         unsetenv("SDL_DISKAUDIOFILE");
         // Later tests in this process open audio on the driver the run chose, not on a disk
@@ -62,6 +65,7 @@ protected:
     Game game{"music output test"};
     std::string output;
     std::string previousDriver;
+    bool onDisk = false;
     std::unique_ptr<MusicPlayer> player;
 };
 
