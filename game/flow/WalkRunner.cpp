@@ -121,6 +121,8 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
         default: break;
     }
     auto* game = dynamic_cast<OrvathGameScene*>(scene);
+    // A talk that ends the story hands over to a screen: what was said is seen through.
+    if (step.kind == WalkScript::kTalk && !game && talk.hasHeard()) return true;
     TileMap* map = game && !game->isLoading() ? game->map() : nullptr;
     // A map counts as arrived once it can be played: loaded and past its title.
     if (!map || map->phase() != TileMap::kLoaded || game->isShowingTitle()) return false;

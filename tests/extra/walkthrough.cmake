@@ -1,6 +1,5 @@
-# The walkthrough plays the story from a new game to the key on Relaxed, Intended and Brutal,
-# as fast as it runs; each run keeps its saves in a folder of its own. On Intended the second
-# half goes on from the save the first left at the long meadow's fire, to the credits.
+# The walkthrough plays the story from a new game to the credits on Relaxed, Intended and
+# Brutal, as fast as it runs; each run keeps its saves in a folder of its own.
 set(walkthrough_settings relaxed intended brutal)
 foreach(setting IN LISTS walkthrough_settings)
   list(FIND walkthrough_settings ${setting} difficulty)  # relaxed 0, intended 1, brutal 2
@@ -10,13 +9,5 @@ foreach(setting IN LISTS walkthrough_settings)
     COMMAND $<TARGET_FILE:orvath> --walk ${CMAKE_SOURCE_DIR}/content/walkthrough.txt --difficulty ${difficulty} --fast
       --save-dir ${saves}
     WORKING_DIRECTORY ${ORVATH_BIN_DIR})
-  set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 1800
-    FIXTURES_SETUP walkthrough_save_${setting})
+  set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 3600)
 endforeach()
-
-add_test(NAME walkthrough_world2_intended
-  COMMAND $<TARGET_FILE:orvath> --walk ${CMAKE_SOURCE_DIR}/content/walkthrough-world2.txt --continue
-    --difficulty 1 --fast --save-dir ${CMAKE_BINARY_DIR}/tests/walkthrough_intended
-  WORKING_DIRECTORY ${ORVATH_BIN_DIR})
-set_tests_properties(walkthrough_world2_intended PROPERTIES LABELS e2e TIMEOUT 2400
-  FIXTURES_REQUIRED walkthrough_save_intended)
