@@ -1,6 +1,7 @@
 #include "WalkRunner.h"
 #include "WalkRoute.h"
 #include "actors/Actor.h"
+#include "core/Log.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
 #include "flow/GameUI.h"
@@ -79,6 +80,8 @@ bool WalkRunner::keysFor(Scene* scene, std::vector<uint16_t>& keys) {
     const WalkScript::Step& step = script.steps[stepIndex];
     ++stepFrames;
     if (runStep(step, scene, keys)) {
+        // Where each step ended, for reading a failed run's log.
+        logMessage("Walk: %s done in %u frames\n", currentStepText().c_str(), stepFrames);
         nextStep();
         return true;
     }
