@@ -185,6 +185,23 @@ TEST(ForgeContent, EveryModelLoadsAndHasTheSizeItsKindNeeds) {
         {"models/splashwave.iqm", 1.0f, {1.0f, 0.3f, 1.0f}, {1.4f, 0.7f, 1.4f}},
         {"models/chicken.iqm", 0.5f, {0.2f, 0.2f, 0.4f}, {0.6f, 0.6f, 0.9f}},
         {"models/heart.iqm", 0.5f, {0.5f, 0.5f, 0.1f}, {1.0f, 1.0f, 0.4f}},
+        // Decorations keep to about their two-unit cell; the banner stands as tall as a door.
+        {"models/pebbles.iqm", 1.0f, {0.6f, 0.1f, 0.6f}, {2.1f, 0.5f, 2.1f}},
+        {"models/flowers.iqm", 1.0f, {0.8f, 0.5f, 0.8f}, {2.1f, 1.0f, 2.1f}},
+        {"models/flowers2.iqm", 1.0f, {0.8f, 0.5f, 0.8f}, {2.1f, 1.0f, 2.1f}},
+        {"models/mossrock.iqm", 1.0f, {0.8f, 0.6f, 0.6f}, {2.1f, 1.2f, 2.1f}},
+        {"models/mushrooms.iqm", 1.0f, {0.6f, 0.4f, 0.6f}, {2.1f, 0.9f, 2.1f}},
+        {"models/fern.iqm", 1.0f, {0.8f, 0.4f, 0.8f}, {2.1f, 0.9f, 2.1f}},
+        {"models/log.iqm", 1.0f, {1.4f, 0.4f, 0.4f}, {2.0f, 1.0f, 1.0f}},
+        {"models/snowstone.iqm", 1.0f, {0.8f, 0.7f, 0.8f}, {2.1f, 1.3f, 2.1f}},
+        {"models/iceshards.iqm", 1.0f, {0.6f, 0.9f, 0.6f}, {2.1f, 1.6f, 2.1f}},
+        {"models/cinders.iqm", 1.0f, {0.6f, 0.2f, 0.6f}, {2.1f, 0.7f, 2.1f}},
+        {"models/vent.iqm", 1.0f, {1.0f, 1.4f, 1.0f}, {2.0f, 2.2f, 2.0f}},
+        {"models/deadshrub.iqm", 1.0f, {0.8f, 1.0f, 0.8f}, {2.1f, 1.6f, 2.1f}},
+        {"models/bones.iqm", 1.0f, {0.8f, 0.2f, 0.8f}, {2.1f, 0.6f, 2.1f}},
+        {"models/banner.iqm", 1.0f, {0.9f, 2.4f, 0.3f}, {1.4f, 2.9f, 0.8f}},
+        {"models/rubble.iqm", 1.0f, {0.6f, 0.2f, 0.6f}, {2.1f, 0.6f, 2.1f}},
+        {"models/candles.iqm", 1.0f, {0.5f, 0.8f, 0.5f}, {1.6f, 1.5f, 1.6f}},
     };
     for (const SizeCase& c : cases) {
         LoadedModel m = load(c.model);
@@ -222,7 +239,7 @@ TEST(ForgeContent, WorldTexturesAreSmallPixelArtPngs) {
         "bed", "blackrock", "clipping", "cloud", "crate", "electric", "electroblast", "evaporate", "explosion",
         "fire", "ice_dk", "lava", "love", "rock-blue", "rock-red", "rock", "scroll-news", "scroll", "shelf",
         "smask-circ", "smask-rect", "smoke", "switch_on_blue", "switch_off_blue", "switch_on_red",
-        "switch_off_red", "tree", "wave", "wavelava", "white", "woodboard", "woodchip", "wooddarkb", "puzzle"};
+        "switch_off_red", "tree", "wave", "wavelava", "white", "woodboard", "woodchip", "wooddarkb", "puzzle", "decor"};
     for (const char* name : textures) {
         std::string path = std::string(ORVATH_BIN_DIR) + "/mats/" + name + ".png";
         SDL_Surface* image = IMG_Load(path.c_str());
