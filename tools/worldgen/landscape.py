@@ -1,6 +1,7 @@
 """The pieces the world's maps are made of: terraced hills, sunken hollows, ponds, stone
-houses under roofs, roads to the map edges kept clear, and trees and grass scattered
-on what is left."""
+houses under roofs, roads to the map edges kept clear, and trees, grass and each
+environment's small decorations scattered on what is left. Finishing rounds off the
+corners of the hills, hollows and ponds where that cannot change anybody's way."""
 
 import random
 
@@ -17,7 +18,7 @@ AXE_ITEM = 44 - 2
 BASE = 2
 
 # The decorations of each environment, by the forge's model names, each as often as its
-# weight. They are model props: drawn, never collided with, so they can stand anywhere.
+# weight. They are model props: drawn, never collided with, so none can block a way.
 DECOR = {
     "grassland": [("pebbles", 3), ("flowers", 3), ("flowers2", 3), ("mossrock", 2)],
     "forest": [("mushrooms", 3), ("fern", 4), ("log", 2), ("mossrock", 1), ("flowers2", 1)],
