@@ -1,6 +1,9 @@
 // The forge's output, read back through the engine's IQM reader from the data folder.
 #include "render/IqmData.h"
+#include "world/MapData.h"
+#include "world/TMXLoader.h"
 #include <SDL_image.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
@@ -248,4 +251,32 @@ TEST(ForgeContent, WorldTexturesAreSmallPixelArtPngs) {
         EXPECT_EQ(image->w, image->h) << path;
         SDL_FreeSurface(image);
     }
+}
+
+TEST(ForgeContent, EveryModelPropOfTheShippedMapsIsForged) {
+    namespace fs = std::filesystem;
+    const fs::path bin(ORVATH_BIN_DIR);
+    int props = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(bin / "maps")) {
+        if (entry.path().extension() != ".tmx") continue;
+        MapData data;
+        TMXLoader loader;
+        ASSERT_TRUE(loader.load(entry.path().c_str(), data, 0)) << entry.path();
+        for (const MapObject& o : data.objects) {
+            if (o.classNumber() != 63) continue;
+            ++props;
+            uint8_t count = 0;
+            const MapCommand* commands = data.commandsOf(o, count);
+            int named = 0;
+            for (uint8_t i = 0; i < count; ++i) {
+                if (commands[i].code != MapCommand::kModel && commands[i].code != MapCommand::kTexture) continue;
+                ASSERT_LT(commands[i].value, data.messages.size()) << entry.path();
+                const char* file = data.messages[commands[i].value].str();
+                EXPECT_TRUE(fs::is_regular_file(bin / file)) << entry.path() << " names " << file;
+                ++named;
+            }
+            EXPECT_EQ(named, 2) << entry.path() << " object " << unsigned(o.id) << " names a model and a texture";
+        }
+    }
+    EXPECT_GT(props, 0) << "the maps are decorated";
 }

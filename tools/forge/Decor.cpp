@@ -119,14 +119,16 @@ ModelFile flowers(const char* path, int petals, int heart) {
     return f;
 }
 
-ModelFile mossyRock() {
-    ModelFile f = decorModel("models/mossrock.iqm");
+// A rock with a smaller stone beside it, both capped: moss in the woods, snow up high.
+ModelFile cappedRock(const char* path, int cap, unsigned seed) {
+    ModelFile f = decorModel(path);
     MeshBuilder& m = f.mesh;
     paint(m, decor::kStone);
-    m.ball(vec3(0.0f, 0.22f, 0.0f), vec3(0.5f, 0.34f, 0.42f), 4, 7, 0.14f, 311);
-    m.ball(vec3(0.48f, 0.08f, 0.3f), vec3(0.16f, 0.1f, 0.14f), 3, 5, 0.1f, 312);
-    paint(m, decor::kMoss);
-    m.ball(vec3(-0.06f, 0.47f, -0.04f), vec3(0.36f, 0.12f, 0.3f), 3, 6, 0.1f, 313);
+    m.ball(vec3(0.0f, 0.24f, 0.0f), vec3(0.5f, 0.36f, 0.42f), 4, 7, 0.13f, seed);
+    m.ball(vec3(0.5f, 0.1f, -0.3f), vec3(0.2f, 0.14f, 0.18f), 3, 6, 0.1f, seed + 1);
+    paint(m, cap);
+    m.ball(vec3(-0.03f, 0.52f, -0.02f), vec3(0.42f, 0.13f, 0.36f), 3, 7, 0.09f, seed + 2);
+    m.ball(vec3(0.5f, 0.22f, -0.3f), vec3(0.17f, 0.06f, 0.15f), 3, 6, 0.05f, seed + 3);
     return f;
 }
 
@@ -183,18 +185,6 @@ ModelFile fallenLog() {
     m.setPaint(kQuad.uv(tree::kBark));
     m.taper(vec3(0.0f, length * 0.55f, 0.0f), vec2(0.07f), vec2(0.04f), radius + 0.25f, vec2(0.0f, 0.1f));
     m.pop();
-    return f;
-}
-
-ModelFile snowStone() {
-    ModelFile f = decorModel("models/snowstone.iqm");
-    MeshBuilder& m = f.mesh;
-    paint(m, decor::kStone);
-    m.ball(vec3(0.0f, 0.25f, 0.0f), vec3(0.48f, 0.38f, 0.42f), 4, 7, 0.12f, 321);
-    m.ball(vec3(0.5f, 0.12f, -0.3f), vec3(0.22f, 0.16f, 0.2f), 3, 6, 0.1f, 322);
-    paint(m, decor::kSnow);
-    m.ball(vec3(0.0f, 0.53f, 0.0f), vec3(0.44f, 0.14f, 0.38f), 3, 7, 0.08f, 323);
-    m.ball(vec3(0.5f, 0.25f, -0.3f), vec3(0.19f, 0.07f, 0.17f), 3, 6, 0.05f, 324);
     return f;
 }
 
@@ -354,11 +344,11 @@ std::vector<ModelFile> decorModels() {
     out.push_back(pebbles());
     out.push_back(flowers("models/flowers.iqm", decor::kPetalRed, decor::kFlame));
     out.push_back(flowers("models/flowers2.iqm", decor::kPetalGold, decor::kEmber));
-    out.push_back(mossyRock());
+    out.push_back(cappedRock("models/mossrock.iqm", decor::kMoss, 311));
     out.push_back(mushrooms());
     out.push_back(fern());
     out.push_back(fallenLog());
-    out.push_back(snowStone());
+    out.push_back(cappedRock("models/snowstone.iqm", decor::kSnow, 321));
     out.push_back(iceShards());
     out.push_back(cinders());
     out.push_back(vent());
