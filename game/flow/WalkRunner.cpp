@@ -1,6 +1,7 @@
 #include "WalkRunner.h"
 #include "WalkRoute.h"
 #include "actors/Actor.h"
+#include "core/Log.h"
 #include "core/NameHash.h"
 #include "core/Scene.h"
 #include "flow/GameUI.h"
@@ -25,6 +26,9 @@ constexpr uint32_t kStrikeEvery = 8;
 constexpr float kFacing = 0.85f;
 // Walked into something this long, the walker is pressed against it.
 constexpr uint32_t kTouchFrames = 8;
+// Swinging this long without a blow telling, the walker steps in closer for a few frames:
+// from the edge of its reach, off a corner, a swing may fall short.
+constexpr uint32_t kCloserEvery = 120, kCloserFrames = 12;
 constexpr int32_t kHut = 9;
 
 MapEntity* findPlayer(Scene& scene) {
@@ -79,6 +83,8 @@ bool WalkRunner::keysFor(Scene* scene, std::vector<uint16_t>& keys) {
     const WalkScript::Step& step = script.steps[stepIndex];
     ++stepFrames;
     if (runStep(step, scene, keys)) {
+        // Where each step ended, for reading a failed run's log.
+        logMessage("Walk: %s done in %u frames\n", currentStepText().c_str(), stepFrames);
         nextStep();
         return true;
     }
@@ -103,6 +109,8 @@ void WalkRunner::nextStep() {
     passing = false;
     path.clear();
     stuckFrames = 0;
+    struckHealth = 0;
+    unhurtFrames = 0;
     talk = WalkTalk();
     foes = WalkFoes();
 }
@@ -227,7 +235,14 @@ bool WalkRunner::strikeAt(const Target& target, TileMap& map, const MapEntity& p
         if (!failed() && keys.empty()) steer(towards, keys);
         return false;
     }
-    swingAt(*target.entity, player, keys);
+    const auto* actor = dynamic_cast<const Actor*>(target.entity);
+    const uint8_t health = actor ? actor->health : 0;
+    if (health != struckHealth) {
+        struckHealth = health;
+        unhurtFrames = 0;
+    }
+    if (++unhurtFrames % kCloserEvery >= kCloserEvery - kCloserFrames) steer(towards, keys);
+    else swingAt(*target.entity, player, keys);
     return false;
 }
 

@@ -66,6 +66,9 @@ private:
     WalkPath::Cell plannedFrom;
     vec3 lastPosition{0.0f};
     uint32_t stuckFrames = 0;
+    // How the thing struck at stood when a blow last told, and for how long since.
+    uint8_t struckHealth = 0;
+    uint32_t unhurtFrames = 0;
     WalkTalk talk;
     WalkFoes foes;
 };

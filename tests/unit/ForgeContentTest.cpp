@@ -1,6 +1,9 @@
 // The forge's output, read back through the engine's IQM reader from the data folder.
 #include "render/IqmData.h"
+#include "world/MapData.h"
+#include "world/TMXLoader.h"
 #include <SDL_image.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
@@ -185,6 +188,23 @@ TEST(ForgeContent, EveryModelLoadsAndHasTheSizeItsKindNeeds) {
         {"models/splashwave.iqm", 1.0f, {1.0f, 0.3f, 1.0f}, {1.4f, 0.7f, 1.4f}},
         {"models/chicken.iqm", 0.5f, {0.2f, 0.2f, 0.4f}, {0.6f, 0.6f, 0.9f}},
         {"models/heart.iqm", 0.5f, {0.5f, 0.5f, 0.1f}, {1.0f, 1.0f, 0.4f}},
+        // Decorations keep to about their two-unit cell; the banner stands as tall as a door.
+        {"models/pebbles.iqm", 1.0f, {0.6f, 0.1f, 0.6f}, {2.1f, 0.5f, 2.1f}},
+        {"models/flowers.iqm", 1.0f, {0.8f, 0.5f, 0.8f}, {2.1f, 1.0f, 2.1f}},
+        {"models/flowers2.iqm", 1.0f, {0.8f, 0.5f, 0.8f}, {2.1f, 1.0f, 2.1f}},
+        {"models/mossrock.iqm", 1.0f, {0.8f, 0.6f, 0.6f}, {2.1f, 1.2f, 2.1f}},
+        {"models/mushrooms.iqm", 1.0f, {0.6f, 0.4f, 0.6f}, {2.1f, 0.9f, 2.1f}},
+        {"models/fern.iqm", 1.0f, {0.8f, 0.4f, 0.8f}, {2.1f, 0.9f, 2.1f}},
+        {"models/log.iqm", 1.0f, {1.4f, 0.4f, 0.4f}, {2.0f, 1.0f, 1.0f}},
+        {"models/snowstone.iqm", 1.0f, {0.8f, 0.7f, 0.8f}, {2.1f, 1.3f, 2.1f}},
+        {"models/iceshards.iqm", 1.0f, {0.6f, 0.9f, 0.6f}, {2.1f, 1.6f, 2.1f}},
+        {"models/cinders.iqm", 1.0f, {0.6f, 0.2f, 0.6f}, {2.1f, 0.7f, 2.1f}},
+        {"models/vent.iqm", 1.0f, {1.0f, 1.4f, 1.0f}, {2.0f, 2.2f, 2.0f}},
+        {"models/deadshrub.iqm", 1.0f, {0.8f, 1.0f, 0.8f}, {2.1f, 1.6f, 2.1f}},
+        {"models/bones.iqm", 1.0f, {0.8f, 0.2f, 0.8f}, {2.1f, 0.6f, 2.1f}},
+        {"models/banner.iqm", 1.0f, {0.9f, 2.4f, 0.3f}, {1.4f, 2.9f, 0.8f}},
+        {"models/rubble.iqm", 1.0f, {0.6f, 0.2f, 0.6f}, {2.1f, 0.6f, 2.1f}},
+        {"models/candles.iqm", 1.0f, {0.5f, 0.8f, 0.5f}, {1.6f, 1.5f, 1.6f}},
     };
     for (const SizeCase& c : cases) {
         LoadedModel m = load(c.model);
@@ -222,7 +242,7 @@ TEST(ForgeContent, WorldTexturesAreSmallPixelArtPngs) {
         "bed", "blackrock", "clipping", "cloud", "crate", "electric", "electroblast", "evaporate", "explosion",
         "fire", "ice_dk", "lava", "love", "rock-blue", "rock-red", "rock", "scroll-news", "scroll", "shelf",
         "smask-circ", "smask-rect", "smoke", "switch_on_blue", "switch_off_blue", "switch_on_red",
-        "switch_off_red", "tree", "wave", "wavelava", "white", "woodboard", "woodchip", "wooddarkb", "puzzle"};
+        "switch_off_red", "tree", "wave", "wavelava", "white", "woodboard", "woodchip", "wooddarkb", "puzzle", "decor"};
     for (const char* name : textures) {
         std::string path = std::string(ORVATH_BIN_DIR) + "/mats/" + name + ".png";
         SDL_Surface* image = IMG_Load(path.c_str());
@@ -231,4 +251,32 @@ TEST(ForgeContent, WorldTexturesAreSmallPixelArtPngs) {
         EXPECT_EQ(image->w, image->h) << path;
         SDL_FreeSurface(image);
     }
+}
+
+TEST(ForgeContent, EveryModelPropOfTheShippedMapsIsForged) {
+    namespace fs = std::filesystem;
+    const fs::path bin(ORVATH_BIN_DIR);
+    int props = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(bin / "maps")) {
+        if (entry.path().extension() != ".tmx") continue;
+        MapData data;
+        TMXLoader loader;
+        ASSERT_TRUE(loader.load(entry.path().c_str(), data, 0)) << entry.path();
+        for (const MapObject& o : data.objects) {
+            if (o.classNumber() != 63) continue;
+            ++props;
+            uint8_t count = 0;
+            const MapCommand* commands = data.commandsOf(o, count);
+            int named = 0;
+            for (uint8_t i = 0; i < count; ++i) {
+                if (commands[i].code != MapCommand::kModel && commands[i].code != MapCommand::kTexture) continue;
+                ASSERT_LT(commands[i].value, data.messages.size()) << entry.path();
+                const char* file = data.messages[commands[i].value].str();
+                EXPECT_TRUE(fs::is_regular_file(bin / file)) << entry.path() << " names " << file;
+                ++named;
+            }
+            EXPECT_EQ(named, 2) << entry.path() << " object " << unsigned(o.id) << " names a model and a texture";
+        }
+    }
+    EXPECT_GT(props, 0) << "the maps are decorated";
 }

@@ -55,6 +55,16 @@ namespace lockdoor { enum Slot { kBoards, kIron, kPlate, kFrame }; }
 
 constexpr Atlas kQuad{64, 2};
 
+// Slots of the decorations' shared texture (mats/decor.png, a four-by-four atlas).
+namespace decor {
+enum Slot {
+    kStone, kMoss, kSnow, kIce,
+    kCinder, kEmber, kBone, kDeadWood,
+    kPetalRed, kPetalGold, kAsh, kLeaf,
+    kCap, kCloth, kWax, kFlame,
+};
+}
+
 // Scrolls: the written sheet fills the top three quarters, the wooden rods the rest.
 constexpr UvRect kScrollSheet{glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.75f)};
 constexpr UvRect kScrollRod{glm::vec2(0.02f, 0.8f), glm::vec2(0.98f, 0.98f)};

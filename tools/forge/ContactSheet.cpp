@@ -99,6 +99,22 @@ const SheetEntry kEntries[] = {
     {"models/splashwave.iqm", "mats/wave.png"},
     {"models/chicken.iqm", "models/chook.png"},
     {"models/heart.iqm", "models/heart.png"},
+    {"models/pebbles.iqm", "mats/decor.png"},
+    {"models/flowers.iqm", "mats/decor.png"},
+    {"models/flowers2.iqm", "mats/decor.png"},
+    {"models/mossrock.iqm", "mats/decor.png"},
+    {"models/mushrooms.iqm", "mats/decor.png"},
+    {"models/fern.iqm", "mats/decor.png"},
+    {"models/log.iqm", "mats/tree.png"},
+    {"models/snowstone.iqm", "mats/decor.png"},
+    {"models/iceshards.iqm", "mats/decor.png"},
+    {"models/cinders.iqm", "mats/decor.png"},
+    {"models/vent.iqm", "mats/decor.png"},
+    {"models/deadshrub.iqm", "mats/decor.png"},
+    {"models/bones.iqm", "mats/decor.png"},
+    {"models/banner.iqm", "mats/decor.png"},
+    {"models/rubble.iqm", "mats/decor.png"},
+    {"models/candles.iqm", "mats/decor.png"},
 };
 
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {

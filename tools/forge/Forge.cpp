@@ -2,6 +2,7 @@
 #include "CharacterTextures.h"
 #include "Characters.h"
 #include "ContactSheet.h"
+#include "Decor.h"
 #include "ItemTextures.h"
 #include "Items.h"
 #include "Props.h"
@@ -49,10 +50,11 @@ bool Forge::writeModels(const std::vector<ModelFile>& models) {
 }
 
 bool Forge::writeAll() {
-    if (!writeImages(worldTextures()) || !writeImages(itemTextures()) || !writeImages(characterTextures()))
+    if (!writeImages(worldTextures()) || !writeImages(itemTextures()) || !writeImages(characterTextures()) ||
+        !writeImages(decorTextures()))
         return false;
     if (!writeModels(humanoidModels()) || !writeModels(creatureModels()) || !writeModels(propModels()) ||
-        !writeModels(itemModels()))
+        !writeModels(itemModels()) || !writeModels(decorModels()))
         return false;
     std::printf("forge: %d files written to %s\n", written, out.c_str());
     return true;

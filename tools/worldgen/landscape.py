@@ -1,28 +1,51 @@
 """The pieces the world's maps are made of: terraced hills, sunken hollows, ponds, stone
-houses under roofs, roads to the map edges kept clear, and trees and grass scattered
-on what is left."""
+houses under roofs, roads to the map edges kept clear, and trees, grass and each
+environment's small decorations scattered on what is left. Finishing rounds off the
+corners of the hills, hollows and ponds where that cannot change anybody's way."""
 
 import random
 
-from tmxmap import TmxMap
+from tmxmap import OBJECTS_FIRST_GID, RAMP_INDEX, TERRAIN_FIRST_GID, TILE, WATER_INDEX, TmxMap
 
 # Class numbers of the things placed.
 CRATE, TREE, LOCKDOOR, HUT, TABLE, SHELF, CUPBOARD, BENCH, BED, SCROLL = 2, 3, 7, 9, 10, 11, 12, 13, 14, 15
 GATE, SIGN, GRASS, SAVEFIRE = 17, 18, 21, 22
 TOWNEE, ORACLE, TIMSMITH, WOODSMITH, LOCKSMITH = 26, 27, 28, 29, 30
 DRAGONCOIN, COOLER, COLLECTABLE, KEY, SWORD = 37, 39, 40, 42, 43
-CHOOK, CHOOK2, ROOF, ENEMYTREE, BIRD, BLOB = 50, 51, 59, 60, 61, 62
+CHOOK, CHOOK2, ROOF, ENEMYTREE, BIRD, BLOB, MODELPROP = 50, 51, 59, 60, 61, 62, 63
 # `give` and `hold` name an item by its class number less two.
 AXE_ITEM = 44 - 2
 BASE = 2
+
+# The decorations of each environment, by the forge's model names, each as often as its
+# weight. They are model props: drawn, never collided with, so none can block a way.
+DECOR = {
+    "grassland": [("pebbles", 3), ("flowers", 3), ("flowers2", 3), ("mossrock", 2)],
+    "forest": [("mushrooms", 3), ("fern", 4), ("log", 2), ("mossrock", 1), ("flowers2", 1)],
+    "snow": [("snowstone", 4), ("iceshards", 2), ("pebbles", 1)],
+    "cold": [("iceshards", 4), ("snowstone", 3)],
+    "hot": [("cinders", 4), ("vent", 2)],
+    "black": [("deadshrub", 3), ("bones", 2), ("cinders", 1), ("pebbles", 1)],
+    "tower": [("rubble", 2), ("candles", 2)],
+}
+DECOR_TEXTURE = {"log": "mats/tree.png"}
+# Cells of map per decoration scattered when a map does not say how many.
+DECOR_SPACING = 48
+# Ice, whose puzzles hang on where a boulder stops, stays as it is on these.
+ICY = ("snow", "cold")
+# The game keeps at most this many say, prompt, model and texture texts on a map.
+MAP_TEXTS = 256
 
 
 class World(TmxMap):
     def __init__(self, name, width=40, height=30, env="grassland", music="fields", title="", seed=0):
         super().__init__(name, width, height, env=env, music=music, title=title, base=BASE)
+        self.env = env
         self.rng = random.Random(seed)
         self.keep = set()   # cells kept free of scattered trees and grass
         self.roads = set()  # cells that must stay walkable ground of the base level
+        self.shapes = []    # (kind, x, z, w, h, level) of the terraces, hollows and ponds, to soften
+        self.softened = set()
 
     # Ground ---------------------------------------------------------------
     def hill(self, x, z, w, h, top=5):
@@ -30,20 +53,28 @@ class World(TmxMap):
         each climbed by a ramp on its south face."""
         rx = x + w // 2
         self.level(x, z, w, h, 3)
+        self.shapes.append(("terrace", x, z, w, h, 3))
         self.ramp(rx, z + h, "n", 3)
         self.keep.add((rx, z + h + 1))
         if top >= 4:
             self.level(x + 2, z + 2, w - 4, h - 4, 4)
+            self.shapes.append(("terrace", x + 2, z + 2, w - 4, h - 4, 4))
             self.ramp(rx + 1, z + h - 2, "n", 4)
         if top >= 5:
             self.level(x + 4, z + 4, w - 8, h - 8, 5)
+            self.shapes.append(("terrace", x + 4, z + 4, w - 8, h - 8, 5))
             self.ramp(rx - 1, z + h - 4, "n", 5)
 
     def hollow(self, x, z, w, h):
         """Sunken ground at level 1, entered by a ramp down from its north side."""
         self.level(x, z, w, h, 1)
+        self.shapes.append(("hollow", x, z, w, h, 1))
         self.ramp(x + w // 2, z, "n", 2)
         self.keep.add((x + w // 2, z - 1))
+
+    def water(self, x, z, w, h):
+        super().water(x, z, w, h)
+        self.shapes.append(("pond", x, z, w, h, None))
 
     def house(self, x, z, w=3, h=3):
         """A stone house: walls of level 5 under a roof."""
@@ -104,17 +135,146 @@ class World(TmxMap):
             self.block(x, z - size + 1, size, size)
             placed += 1
 
-    def finish(self, trees=12, grass=10):
+    def finish(self, trees=12, grass=10, decor=None):
         for o in self.objects:
             if "gid" in o:
                 self.block(*o["cell"])
         self.scatter(TREE, trees, size=2)
         self.scatter(GRASS, grass)
+        self.soften()
+        self.decorate(self.width * self.height // DECOR_SPACING if decor is None else decor)
         for x, z in self.roads:
             if self.inside(x, z):
                 assert self.level_at(x, z) == BASE or self.cells[z][x] & 0x0FFFFFFF > 7, \
                     f"{self.name}: the road at ({x}, {z}) is blocked"
+        self.check_softened()
+        self.check_texts()
         return self
+
+    # Softer shapes ----------------------------------------------------------
+    def taken(self):
+        """Cells something stands on or lies over: every object and every area."""
+        cells = set()
+        for o in self.objects:
+            if "gid" in o:
+                (x, z), size = o["cell"], o["w"] // TILE
+                cells.update((x + dx, z - dz) for dx in range(size) for dz in range(size))
+            else:
+                x, z = o["x"] // TILE, o["y"] // TILE
+                cells.update((x + dx, z + dz) for dx in range(o["w"] // TILE) for dz in range(o["h"] // TILE))
+        return cells
+
+    def is_ramp(self, x, z):
+        return (self.cells[z][x] & 0x0FFFFFFF) - TERRAIN_FIRST_GID in RAMP_INDEX.values()
+
+    def plain(self, x, z):
+        """The level of plain, unturned ground on a cell, or None (water, ramp, hole)."""
+        v = self.cells[z][x]
+        return v - TERRAIN_FIRST_GID if 1 <= v - TERRAIN_FIRST_GID <= 5 else None
+
+    def softenable(self, kind):
+        if self.env == "tower":
+            return False
+        if self.env in ICY:
+            # Only the hills, and only where no boulder slides.
+            return kind == "terrace" and not any(o.get("gid", 0) & 0x0FFFFFFF == OBJECTS_FIRST_GID + BOULDER - 2
+                                                 for o in self.objects)
+        return kind != "pond" or self.env != "hot"
+
+    def soften(self):
+        """Rounds off the corners of the terraces, hollows and ponds: a corner cell (and on a
+        large one the two beside it) takes the level of the ground outside. Only plain
+        ground and water change, never a ramp or a cell beside one, and only where nothing
+        stands on or beside the cells, so no way anyone walks opens or closes near anything."""
+        near = set()
+        for x, z in self.taken() | self.roads | self.keep:
+            near.update((x + dx, z + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1))
+        for kind, x, z, w, h, level in self.shapes:
+            if not self.softenable(kind) or min(w, h) < 5:
+                continue
+            wanted = level - 1 if kind == "terrace" else BASE if kind == "hollow" else None
+            was = WATER_INDEX + TERRAIN_FIRST_GID if kind == "pond" else level + TERRAIN_FIRST_GID
+            for sx, sz in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+                cx, cz = (x if sx > 0 else x + w - 1), (z if sz > 0 else z + h - 1)
+                cut = [(cx, cz)] + ([(cx + sx, cz), (cx, cz + sz)] if min(w, h) >= 8 else [])
+                to = self.corner_level(cut, (x, z, w, h), was, near)
+                if to is not None and wanted in (None, to):
+                    for cell in cut:
+                        self.level(*cell, 1, 1, to)
+                        self.softened.add(cell)
+                        self.block(*cell)
+
+    def corner_level(self, cut, rect, was, near):
+        """The one plain level of the ground outside a corner's cells, or None where they
+        must stay: something is near, a cell is no longer what the shape laid there, a ramp
+        is beside, or the ground outside is mixed."""
+        x, z, w, h = rect
+        outside = set()
+        for cx, cz in cut:
+            if (cx, cz) in near or not self.inside(cx, cz) or self.cells[cz][cx] != was:
+                return None
+            for nx, nz in ((cx + dx, cz + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1)):
+                if not self.inside(nx, nz) or self.is_ramp(nx, nz):
+                    return None
+                if not (x <= nx < x + w and z <= nz < z + h):
+                    outside.add(self.plain(nx, nz))
+        return outside.pop() if len(outside) == 1 else None
+
+    def check_softened(self):
+        near = self.taken() | self.roads
+        for x, z in self.softened:
+            assert self.plain(x, z) is not None, f"{self.name}: softened ({x}, {z}) is no plain ground"
+            for dx in (-1, 0, 1):
+                for dz in (-1, 0, 1):
+                    n = (x + dx, z + dz)
+                    assert n not in near, f"{self.name}: softened ({x}, {z}) lies beside something at {n}"
+                    assert not self.is_ramp(*n), f"{self.name}: softened ({x}, {z}) lies beside a ramp"
+
+    # Decoration -------------------------------------------------------------
+    def decorate(self, count):
+        """The environment's decorations, on flat ground away from roads, kept cells, areas
+        and each other, turned every which way. Ice keeps clear of them on icy maps."""
+        kinds = [model for model, weight in DECOR.get(self.env, []) for _ in range(weight)]
+        if not kinds or count <= 0:
+            return
+        taken = self.taken()
+        if self.env == "tower":
+            count -= self.banners(taken)
+        lowest = BASE if self.env in ICY else 1
+        placed, tries = 0, 0
+        while placed < count and tries < count * 80:
+            tries += 1
+            x, z = self.rng.randrange(0, self.width), self.rng.randrange(0, self.height)
+            cells = [(x + dx, z + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1)]
+            if any(not self.inside(*c) or c in self.keep or c in self.roads or c in taken for c in cells):
+                continue
+            if len({self.plain(cx, cz) for cx, cz in cells}) != 1 or (self.plain(x, z) or 0) < lowest:
+                continue
+            self.ornament(self.rng.choice(kinds), x, z, self.rng.randrange(4))
+            placed += 1
+
+    def ornament(self, model, x, z, turns=0):
+        self.thing(MODELPROP, x, z, turns=turns, props=[
+            ("model", "models/%s.iqm" % model), ("texture", DECOR_TEXTURE.get(model, "mats/decor.png"))])
+        self.keep.add((x, z))
+
+    def banners(self, taken):
+        """The dark lord's banners along the north wall, facing into the room, every few
+        cells where the floor before the wall is clear. Returns how many."""
+        hung, last = 0, -99
+        for x in range(1, self.width - 1):
+            cells = [(x + dx, 1 + dz) for dx in (-1, 0, 1) for dz in (0, 1)]
+            if x - last < 5 or self.plain(x, 0) != 5 or any(
+                    c in self.keep or c in self.roads or c in taken or self.plain(*c) != 2 for c in cells):
+                continue
+            self.ornament("banner", x, 1)
+            last, hung = x, hung + 1
+        return hung
+
+    def check_texts(self):
+        texts = sum(1 for o in self.objects for key, _ in o["props"]
+                    if key.lstrip("0123456789 ").split(" ")[0] in ("say", "message", "prompt", "model", "texture"))
+        assert texts <= MAP_TEXTS, f"{self.name}: {texts} texts, the game keeps {MAP_TEXTS}"
 
 
 def room(name, title, exit_to, width=14, height=10):

@@ -206,8 +206,11 @@ def towerf5():
         ("05 say", "And you've brought my sword. The great sword of Velmire. I was keeping it safe. Apparently not."),
         ("06 say", "Kneel, and you may shoe my horses for a thousand years. Refuse, and you may shoe them dead."),
         ("07 say", "No? Then come closer. Let Velmire watch its hero fall before the finest face in the realm."),
-        ("08 kill", 0),
+        ("08 say", "Guards! Hold him still. I have only the one face, and I will not have it dented."),
     ])
+    # He waits on his throne for the blacksmith to climb to him; his guards come down first.
+    # (A scripted kill would end the player whatever they did, so the fight is left to play.)
+    monsters(m, MINION, "bodyguard", [(18, 9), (18, 11)])
     pit(m, 8, 3, 12, 4)
     pit(m, 8, 13, 12, 4)
     pillars(m, [(4, 4), (4, 15)])
