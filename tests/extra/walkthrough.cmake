@@ -12,3 +12,14 @@ foreach(setting IN LISTS walkthrough_settings)
     WORKING_DIRECTORY ${ORVATH_BIN_DIR})
   set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 3600)
 endforeach()
+
+# The collector's walk takes every collectable and all nine eskies on the way to the credits on
+# Intended; its report, written to standard output, must show the top completion, 105%.
+set(walkthrough_all_saves ${CMAKE_BINARY_DIR}/tests/walkthrough_all)
+file(MAKE_DIRECTORY ${walkthrough_all_saves})
+add_test(NAME walkthrough_all
+  COMMAND $<TARGET_FILE:orvath> --walk ${CMAKE_SOURCE_DIR}/content/walkthrough-all.txt --difficulty 1 --fast
+    --save-dir ${walkthrough_all_saves} --report /dev/stdout
+  WORKING_DIRECTORY ${ORVATH_BIN_DIR})
+set_tests_properties(walkthrough_all PROPERTIES LABELS e2e TIMEOUT 3600
+  PASS_REGULAR_EXPRESSION "complete 105%" FAIL_REGULAR_EXPRESSION "orvath: --walk ")
