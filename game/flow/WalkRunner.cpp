@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "flow/GameUI.h"
 #include "scene/Collider.h"
+#include "screens/ScreenWon.h"
 #include "sequences/CurrentSequence.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
@@ -129,8 +130,9 @@ bool WalkRunner::runStep(const WalkScript::Step& step, Scene* scene, std::vector
         default: break;
     }
     auto* game = dynamic_cast<OrvathGameScene*>(scene);
-    // A talk that ends the story hands over to a screen: what was said is seen through.
-    if (step.kind == WalkScript::kTalk && !game && talk.hasHeard()) return true;
+    // A talk that ends the story hands over to the victory screen: what was said is seen
+    // through. Any other screen (a death's) leaves it waiting, to fail at its limit.
+    if (step.kind == WalkScript::kTalk && talk.hasHeard() && dynamic_cast<ScreenWon*>(scene)) return true;
     TileMap* map = game && !game->isLoading() ? game->map() : nullptr;
     // A map counts as arrived once it can be played: loaded and past its title.
     if (!map || map->phase() != TileMap::kLoaded || game->isShowingTitle()) return false;

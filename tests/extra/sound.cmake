@@ -8,6 +8,10 @@ foreach(tool modforge sfxforge)
               sh $<TARGET_FILE:${tool}> ${tool}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${tool}_deterministic PROPERTIES LABELS unit)
+    # Two whole runs of a forge under the sanitizers outlast the default limit on a busy machine.
+    if(ORVATH_SANITIZE)
+      set_tests_properties(${tool}_deterministic PROPERTIES TIMEOUT 900)
+    endif()
   endif()
 endforeach()
 # The mix check renders minutes of music and effects; under the sanitizers it runs past the
