@@ -10,7 +10,8 @@ foreach(setting IN LISTS walkthrough_settings)
       -DDIFFICULTY=${difficulty} -DSAVES=${CMAKE_BINARY_DIR}/tests/walkthrough_${setting} -DEXPECT=${walkthrough_end}|complete\ 84%
       -P ${CMAKE_SOURCE_DIR}/tests/walk/RunWalk.cmake
     WORKING_DIRECTORY ${ORVATH_BIN_DIR})
-  set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 3600)
+  # The longest tests start first, so the quick ones fill the other workers meanwhile.
+  set_tests_properties(walkthrough_${setting} PROPERTIES LABELS e2e TIMEOUT 3600 COST 10000)
 endforeach()
 
 # The collector's walk takes every collectable and all nine eskies on the way to the credits on
