@@ -7,6 +7,7 @@
 #include "core/Scene.h"
 #include "flow/Progress.h"
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
 
@@ -30,6 +31,13 @@ vec3 directionVector(int code) {
         default: return vec3(0.0f);
     }
 }
+
+int nearestDirection(vec3 heading) {
+    if (std::fabs(heading.x) > std::fabs(heading.z)) return heading.x > 0 ? 2 : 4;
+    return heading.z < 0 ? 1 : 3;
+}
+
+int oppositeDirection(int code) { return code >= 1 && code <= 4 ? (code + 1) % 4 + 1 : 0; }
 
 TileMap::TileMap() = default;
 
