@@ -153,7 +153,10 @@ TEST(BrokenMapRun, AnExitToAMapThatCannotBeReadKeepsThePlayerBackFromIt) {
 
 // Names that reach outside the game's data are refused, naming the object, and lead nowhere.
 TEST(BrokenMapRun, AMapsNamesOutsideTheGameDataAreRefused) {
-    const std::string outside = fixtures::writeModel("outside.iqm", fixtures::twoJointModel());
+    // A real model, outside the game's folder.
+    const std::vector<uint8_t> model = fixtures::encode(fixtures::twoJointModel());
+    const std::string outside = tempPath("outside.iqm");
+    ASSERT_TRUE(writeTextFile(outside, std::string(model.begin(), model.end())));
     GameCopy copy("hostile");
     TmxBuilder map = meadow();
     map.property("music", "/etc/passwd")
