@@ -42,9 +42,8 @@ void OrvathGameScene::standBackFromExit(uint16_t mapKey) {
     const TileMap::Cell start = tileMap->cellAt(player->position);
     int x = start.x, z = start.z;
     // Back the way it came, off the map's edge or out of the exit, to the first cell on
-    // the map that leads nowhere.
-    const int limit = 2 * (width + height) + 2 * MapData::kMaxSize;
-    for (int step = 0; step < limit; ++step) {
+    // the map that leads nowhere. A player walks at most a border's width off the map.
+    for (int step = 0; step < 4 * MapData::kMaxSize; ++step) {
         bool onMap = x >= 0 && x < width && z >= 0 && z < height;
         if (onMap && !(exit && inArea(*exit, x, z))) break;
         x += int(way.x);

@@ -7,7 +7,6 @@
 #include "core/Scene.h"
 #include "flow/Progress.h"
 #include <algorithm>
-#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <cmath>
 
