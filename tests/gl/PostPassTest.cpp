@@ -27,9 +27,13 @@ protected:
         ASSERT_NE(gl, nullptr);
         GraphicsContext& g = gl->graphics();
         ASSERT_GE(g.modeCount(), 6) << "the shipped post.xml was not read";
-        g.setWindowSize(GraphicsContext::kInterfaceWidth, GraphicsContext::kInterfaceHeight);
+        // The context is shared by the whole run: a map scene before this test may have
+        // left it mid-fade, in another mode or graded for a message.
+        resetLook();
     }
-    void TearDown() override {
+    void TearDown() override { resetLook(); }
+
+    void resetLook() {
         GraphicsContext& g = gl->graphics();
         g.setModeIndex(0);
         g.setModeValue(0);
