@@ -1,3 +1,4 @@
+#include "audio/AudioDeviceLock.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "core/Game.h"
@@ -25,18 +26,23 @@ protected:
     void SetUp() override {
         // The dummy driver has a single device: the effects mixer must not hold it.
         SoundSystem::get().shutdown();
-        ModMusicPlayer::serve(&player);
+        // Playing a cue sets the device going; SDL's own thread renders silence for a
+        // player it does not serve and leaves the slots the test reads alone.
+        ModMusicPlayer::serve(nullptr);
     }
 
     void loadCues(const std::string& cues, const char* attributes = "") {
         folder.writeText("data/cues.xml", std::string("<music") + attributes + ">" + cues + "</music>");
         player.loadCues("data/cues.xml");
     }
-    // Drives the callback by hand with the device held off, as SDL's thread would.
+    // Drives the callback by hand with the device locked, as SDL's thread does; the
+    // player is served only meanwhile.
     std::vector<uint8_t> render(int calls) {
-        if (player.device) SDL_PauseAudioDevice(player.device, 1);
+        AudioDeviceLock hold(player.device);
+        ModMusicPlayer::serve(&player);
         std::vector<uint8_t> buffer(kBufferBytes, 0xAB);
         for (int i = 0; i < calls; ++i) ModMusicPlayer::audioCallback(&player, buffer.data(), kBufferBytes);
+        ModMusicPlayer::serve(nullptr);
         return buffer;
     }
     int moduleOrder(int slot = 0) const {
