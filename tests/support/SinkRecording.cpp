@@ -27,10 +27,12 @@ bool SinkRecording::open(std::string& why) {
         return false;
     }
     sinkName = "orvath_test_" + std::to_string(getpid());
-    module = trimmed(runCommand("pactl load-module module-null-sink sink_name=" + sinkName + " rate=" +
-                                std::to_string(kRate) + " channels=2 format=s16le 2>&1"));
+    std::string made = trimmed(runCommand("pactl load-module module-null-sink sink_name=" + sinkName + " rate=" +
+                                          std::to_string(kRate) + " channels=2 format=s16le 2>&1"));
+    // The module's number comes last, after any warnings.
+    module = made.substr(made.find_last_of('\n') + 1);
     if (module.empty() || module.find_first_not_of("0123456789") != std::string::npos) {
-        why = "the sound server made no sink: " + module;
+        why = "the sound server made no sink: " + made;
         module.clear();
         return false;
     }
