@@ -13,13 +13,20 @@ namespace {
 
 constexpr int kBufferBytes = 2048;  // one callback of 512 stereo 16-bit frames
 
-// A player of its own, serving the callback, over a data folder with two modules:
-// "four" has orders 0-3, "two" orders 0-1; each order lasts 4 rows (0.48 s).
+// A player of its own, served while the test drives its callback, over a data folder with
+// two modules: "four" has orders 0-3, "two" orders 0-1; each order lasts 4 rows (0.48 s).
 class MusicTest : public testing::Test {
 protected:
+    // The callback is driven by hand: the silent driver is enough, chosen before the player
+    // below starts audio, unless the run chose another.
+    struct SilentDriver {
+        SilentDriver() {
+            setMessageBoxesEnabled(false);
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+        }
+    };
+
     MusicTest() {
-        setMessageBoxesEnabled(false);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         folder.writeModule("data/four.it", 4, 4);
         folder.writeModule("data/two.it", 2, 4);
     }
@@ -51,6 +58,7 @@ protected:
     }
     const MusicCue* cue(const char* name) { return player.findCue(name); }
 
+    SilentDriver silentDriver;
     AudioFixtureFolder folder;
     Game game{"music test"};
     MusicPlayer player;
