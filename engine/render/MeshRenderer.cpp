@@ -104,6 +104,14 @@ void MeshRenderer::bindAttributes() const {
     if (indexCount) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[kIndexSlot]);
 }
 
+mat4 MeshRenderer::viewProjection() const {
+    const GraphicsContext* graphics = GraphicsContext::instance();
+    if (!graphics) return mat4(1.0f);
+    if (projection == kInterface) return graphics->uiMatrix;
+    if (graphics->isOrthoMode()) return kOverheadOrtho * graphics->viewMatrix;
+    return graphics->projectionMatrix * graphics->viewMatrix;
+}
+
 void MeshRenderer::drawNow() {
     GraphicsContext* graphics = GraphicsContext::instance();
     if (!graphics || !mesh) return;
@@ -111,14 +119,8 @@ void MeshRenderer::drawNow() {
     if (!material) return;
     if (mesh->revision() != uploadedRevision) uploadMesh();
 
-    const mat4& view = graphics->viewMatrix;
-    mat4 viewProjection = graphics->projectionMatrix * view;
-    if (projection == kInterface)
-        viewProjection = graphics->uiMatrix;
-    else if (graphics->isOrthoMode())
-        viewProjection = kOverheadOrtho * view;
-    const mat4 mvp = viewProjection * model;
-    const mat4 screen = kOverheadOrtho * view * model;
+    const mat4 mvp = viewProjection() * model;
+    const mat4 screen = kOverheadOrtho * graphics->viewMatrix * model;
     const vec2 resolution(float(graphics->renderWidth), float(graphics->renderHeight));
     const vec3 colour = material->colour * tint;
     if (indexCount && !drawable) return;

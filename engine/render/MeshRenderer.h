@@ -22,6 +22,8 @@ public:
 
     void draw(const Mesh& drawn, const mat4& modelMatrix);
     void setProjection(int32_t mode) { projection = mode; }
+    // The view and projection this renderer's draws go through now.
+    mat4 viewProjection() const;
     // How many times the buffers were filled, for tests and benchmarks.
     uint64_t uploadCount() const { return uploads; }
 

@@ -161,5 +161,5 @@ void TerrainMeshes::buildWalls(const TileMap& map, int x, int z, const MapTile& 
 
 void TerrainMeshes::draw(const mat4& model) {
     for (int i = 0; i < kMeshes; ++i)
-        if (!meshes[i].positions.empty()) renderers[i].draw(meshes[i], model);
+        if (!meshes[i].positions.empty()) chunks[i].draw(meshes[i], model);
 }

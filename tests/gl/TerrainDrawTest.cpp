@@ -60,3 +60,66 @@ TEST_F(TerrainDrawTest, WallsStandAtTheStep) {
     EXPECT_EQ(gl->readPixel(4, mid + 4), kSky) << "nothing stands beside the raised cell";
     EXPECT_EQ(gl->readPixel(mid, GlTestContext::kHeight - 3), kSky) << "nothing above the wall";
 }
+
+namespace {
+// 40 x 40 cells of rolling levels: several chunks each way.
+class TerrainChunkTest : public TerrainDrawTest {
+protected:
+    void SetUp() override {
+        gl = GlTestContext::get();
+        if (!gl) GTEST_SKIP() << "no GL context";
+        reloadEnvironments();
+        testing::internal::CaptureStdout();
+        map.data.width = map.data.height = 40;
+        map.data.tiles.assign(40 * 40, MapTile{1, 1, 1});
+        for (int i = 0; i < 40 * 40; i += 7) map.data.tiles[size_t(i)] = {1, 3, 3};
+        map.terrain.applyEnvironment(findEnvironment(nameHash("grassland")));
+        map.terrain.build(map);
+        testing::internal::GetCapturedStdout();
+    }
+    // The picture of every terrain mesh drawn whole, as it was drawn before chunks.
+    std::vector<Rgba> wholePicture(const mat4& view, const mat4& projection) {
+        gl->beginFrame(kSky);
+        gl->graphics().viewMatrix = view;
+        gl->graphics().projectionMatrix = projection;
+        std::vector<MeshRenderer> whole(TerrainMeshes::kMeshes);
+        for (int i = 0; i < TerrainMeshes::kMeshes; ++i)
+            if (!map.terrain.meshes[i].positions.empty()) whole[size_t(i)].draw(map.terrain.meshes[i], mat4(1.0f));
+        return gl->readPixels();
+    }
+};
+}  // namespace
+
+TEST_F(TerrainChunkTest, ChunksOffScreenAreSkippedAndWhatShowsIsUnchanged) {
+    struct Case {
+        const char* what;
+        mat4 view, projection;
+        bool partial;
+    };
+    const Case cases[] = {
+        {"straight down on a corner", glm::lookAt(vec3(6, 20, 6), vec3(6, 0, 6), vec3(0, 0, -1)),
+         glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 40.0f), true},
+        {"slanted over a chunk edge", glm::lookAt(vec3(32, 12, 44), vec3(32, 0, 30), vec3(0, 1, 0)),
+         glm::perspective(glm::radians(45.0f), 1.0f, 0.1f, 60.0f), true},
+        {"the whole map", glm::lookAt(vec3(40, 60, 40), vec3(40, 0, 40), vec3(0, 0, -1)),
+         glm::ortho(-45.0f, 45.0f, -45.0f, 45.0f, 0.1f, 100.0f), false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rgba> before = wholePicture(c.view, c.projection);
+        draw(c.view, c.projection);
+        EXPECT_EQ(gl->readPixels(), before) << c.what;
+        const MeshChunks& chunks = map.terrain.chunks[0];
+        ASSERT_GT(chunks.pieceCount(), 4u) << c.what;
+        if (c.partial)
+            EXPECT_LT(chunks.drawnCount(), chunks.pieceCount() / 2) << c.what;
+        else
+            EXPECT_EQ(chunks.drawnCount(), chunks.pieceCount()) << c.what;
+    }
+    // Changed terrain is cut again: a band levelled flat, so stale raised cells would show.
+    for (int x = 0; x < 40; ++x) map.data.tiles[size_t(20 * 40 + x)] = {1, 1, 1};
+    map.terrain.clear();
+    map.terrain.build(map);
+    std::vector<Rgba> before = wholePicture(cases[2].view, cases[2].projection);
+    draw(cases[2].view, cases[2].projection);
+    EXPECT_EQ(gl->readPixels(), before);
+}
