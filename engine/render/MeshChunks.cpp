@@ -8,8 +8,8 @@
 namespace {
 constexpr uint32_t kUnplaced = UINT32_MAX;
 
-int32_t chunkOf(float at, float side) {
-    float chunk = std::floor(at / side);
+int32_t chunkOf(float at, float origin, float side) {
+    float chunk = std::floor((at - origin) / side);
     return std::isfinite(chunk) ? int32_t(std::clamp(chunk, -1e6f, 1e6f)) : INT32_MIN;
 }
 
@@ -38,6 +38,13 @@ void copyAttribute(const std::vector<V>& from, std::vector<V>& to, const std::ve
 }
 }  // namespace
 
+void MeshChunks::setGrid(float chunkSide, float chunkOrigin) {
+    if (chunkSide == side && chunkOrigin == origin) return;
+    side = chunkSide;
+    origin = chunkOrigin;
+    cutFrom = nullptr;
+}
+
 void MeshChunks::cut(const Mesh& source) {
     pieces.clear();
     cutFrom = &source;
@@ -53,7 +60,7 @@ void MeshChunks::cut(const Mesh& source) {
     std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> triangles;
     for (size_t t = 0; t + 2 < corners; t += 3) {
         vec3 mid = (source.positions[corner(t)] + source.positions[corner(t + 1)] + source.positions[corner(t + 2)]) / 3.0f;
-        triangles[{chunkOf(mid.z, side), chunkOf(mid.x, side)}].push_back(t);
+        triangles[{chunkOf(mid.z, origin, side), chunkOf(mid.x, origin, side)}].push_back(t);
     }
     std::vector<uint32_t> placed(vertices, kUnplaced);
     for (const auto& [key, list] : triangles) {

@@ -10,7 +10,9 @@
 // and draw with the mesh's current material.
 class MeshChunks {
 public:
-    explicit MeshChunks(float side = 16.0f) : side(side) {}
+    // Chunks are `side` wide from `origin` on both axes. A triangle goes to the chunk of
+    // its centre; edges on the mesh's cell edges keep the cells' drawing order.
+    void setGrid(float chunkSide, float chunkOrigin);
 
     void draw(const Mesh& source, const mat4& model);
     // Pieces of the last cut, and how many the last draw did not skip.
@@ -25,7 +27,8 @@ private:
     };
     void cut(const Mesh& source);
 
-    float side;
+    float side = 16.0f;
+    float origin = 0.0f;
     const Mesh* cutFrom = nullptr;
     uint64_t cutRevision = 0;
     std::vector<std::unique_ptr<Piece>> pieces;
