@@ -107,7 +107,6 @@ void InputManager::handleKey(const SDL_KeyboardEvent& key) {
     }
     if (key.type == SDL_KEYDOWN) {
         slot->scancode = scancode;
-        slot->keycode = uint16_t(key.keysym.sym & 0xFFFF);
         if (slot->state < kPressed) slot->state = kPressed;
     } else if (slot->scancode == scancode) {
         slot->state = kReleased;
@@ -165,16 +164,18 @@ void InputManager::endFrame() {
     }
 }
 
-bool InputManager::anySlotIs(uint16_t key, bool pressedOnly) const {
+// By the key's place only: on other layouts a key's code can equal another key's place
+// (AZERTY's ')' has the code of Escape's place).
+bool InputManager::anySlotIs(uint16_t scancode, bool pressedOnly) const {
     for (const KeySlot& s : keySlots) {
         bool match = pressedOnly ? s.state == kPressed : held(s.state);
-        if (match && (s.scancode == key || s.keycode == key)) return true;
+        if (match && s.scancode == scancode) return true;
     }
     return false;
 }
 
-bool InputManager::isKeyDown(uint16_t key) const { return anySlotIs(key, false); }
-bool InputManager::isKeyPressed(uint16_t key) const { return anySlotIs(key, true); }
+bool InputManager::isKeyDown(uint16_t scancode) const { return anySlotIs(scancode, false); }
+bool InputManager::isKeyPressed(uint16_t scancode) const { return anySlotIs(scancode, true); }
 
 int32_t InputManager::keyState(uint16_t scancode) const {
     if (scancode == 0) return kUp;

@@ -12,7 +12,6 @@ public:
 
     struct KeySlot {
         uint16_t scancode = 0;
-        uint16_t keycode = 0;
         int32_t state = kUp;
     };
     struct ControllerState {
@@ -30,8 +29,9 @@ public:
     void bindDefaults();
     void bindAction(int action, uint16_t key1, uint16_t key2);
 
-    bool isKeyDown(uint16_t key) const;
-    bool isKeyPressed(uint16_t key) const;
+    // Keys are named by their place on the keyboard (SDL scancodes), whatever the layout.
+    bool isKeyDown(uint16_t scancode) const;
+    bool isKeyPressed(uint16_t scancode) const;
     bool isActionHeld(int action) const;
     bool isActionPressed(int action) const;
     bool anyActionPressed() const;
@@ -57,7 +57,7 @@ private:
     void handleDeviceRemoved(int32_t instanceId);
     int32_t keyState(uint16_t scancode) const;
     int32_t actionKeyState(int action) const;
-    bool anySlotIs(uint16_t key, bool pressedOnly) const;
+    bool anySlotIs(uint16_t scancode, bool pressedOnly) const;
     bool directionHeld(int direction) const;
 
     SDL_GameController* openController = nullptr;

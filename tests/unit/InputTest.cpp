@@ -30,7 +30,7 @@ TEST_F(InputTest, KeyLifecycleAcrossFrames) {
     key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
     EXPECT_TRUE(input.isActionPressed(1));
     EXPECT_TRUE(input.isKeyPressed(SDL_SCANCODE_SPACE));
-    EXPECT_TRUE(input.isKeyDown(SDLK_SPACE));
+    EXPECT_TRUE(input.isKeyDown(SDL_SCANCODE_SPACE));
     input.endFrame();
     EXPECT_FALSE(input.isActionPressed(1));
     EXPECT_TRUE(input.isActionHeld(1));
