@@ -142,6 +142,9 @@ void InputManager::handleDeviceRemoved(int32_t instanceId) {
     openController = nullptr;
     controller = ControllerState{};
     trace("Disconnected controller %d\n", instanceId);
+    // A pad still plugged in takes over, so unplugging one of two leaves the other working.
+    for (int index = 0; index < SDL_NumJoysticks() && controller.instanceId == -1; ++index)
+        if (SDL_JoystickGetDeviceInstanceID(index) != instanceId) handleDeviceAdded(index);
 }
 
 void InputManager::afterEvents() {

@@ -126,31 +126,48 @@ TEST(InputSnap, EightWaySnapForFlatModes) {
     EXPECT_NEAR(diag.x, -diag.y, 1e-5);
 }
 
-// One controller at a time: a second one plugged in is left closed, and the first still works.
-TEST_F(InputTest, ASecondControllerIsNotOpened) {
+namespace {
+// Feeds what SDL has queued to the manager, as the frame does.
+void deliverEvents(InputManager& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input.handleEvent(e);
+}
+
+// Device indexes move down as pads go; instance ids stay.
+void unplug(SDL_JoystickID id) {
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+}
+}  // namespace
+
+// One controller at a time: a second one plugged in is left closed and the first works;
+// unplugging the first hands over to the second. Virtual pads through SDL's own events.
+TEST_F(InputTest, ASecondControllerWaitsUntilTheFirstIsUnplugged) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
     int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
     ASSERT_GE(first, 0) << SDL_GetError();
     ASSERT_GE(second, 0) << SDL_GetError();
     SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
     SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
-    for (int index : {first, second}) {
-        SDL_Event e{};
-        e.type = SDL_CONTROLLERDEVICEADDED;
-        e.cdevice.which = index;
-        input.handleEvent(e);
-    }
+    deliverEvents(input);
     EXPECT_EQ(input.controller.instanceId, firstId);
     EXPECT_NE(SDL_GameControllerFromInstanceID(firstId), nullptr);
     EXPECT_EQ(SDL_GameControllerFromInstanceID(secondId), nullptr);
-    SDL_Event removed{};
-    removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    removed.cdevice.which = firstId;
-    input.handleEvent(removed);
-    EXPECT_EQ(input.controller.instanceId, -1);
+
+    unplug(firstId);
+    deliverEvents(input);
     EXPECT_EQ(SDL_GameControllerFromInstanceID(firstId), nullptr);
-    SDL_JoystickDetachVirtual(second);
-    SDL_JoystickDetachVirtual(first);
+    ASSERT_EQ(input.controller.instanceId, secondId);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(secondId);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0) << SDL_GetError();
+    deliverEvents(input);
+    EXPECT_TRUE(input.isActionPressed(1));
+
+    unplug(secondId);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
