@@ -25,7 +25,7 @@ install(DIRECTORY ${data_folders} DESTINATION ${lib_dir})
 file(GLOB top_content LIST_DIRECTORIES false CONFIGURE_DEPENDS
   RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
 list(TRANSFORM top_content PREPEND ${ORVATH_BIN_DIR}/)
-install(FILES ${top_content} DESTINATION ${lib_dir})
+install(FILES ${top_content} ${ORVATH_BIN_DIR}/icon.png DESTINATION ${lib_dir})
 # Tells the game it is installed: settings and saves then go to the player's data
 # folder even when the game's own folder could be written (as root).
 file(WRITE ${staged}/installed

@@ -29,6 +29,7 @@ constexpr const char* kMusicFile = "data/music.xml";
 constexpr const char* kChiptuneFile = "data/music8.xml";
 constexpr const char* kAboutPage = "data/about.html";
 constexpr const char* kDefaultFont = "fonts/body2";
+constexpr const char* kWindowIcon = "icon.png";
 constexpr const char* kTownMap = "maps/town.tmx";
 // Where a new game begins, and what the title shows while the town is not there.
 constexpr const char* kHomeMap = "maps/home.tmx";
@@ -63,6 +64,7 @@ int32_t OrvathGame::init() {
     trace("------\nINIT\n------\n");
     int32_t status = Game::init();
     if (status != 0) return status;
+    graphics.setIcon(kWindowIcon);
     targetFrameRate = 60;
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();
