@@ -39,8 +39,8 @@ InputManager& InputManager::instance() {
 InputManager::InputManager() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         logMessage("SDL game controller initialization failed.  Error: %s\n", SDL_GetError());
-    else if (SDL_RWops* db = SDL_RWFromFile("gamecontrollerdb.txt", "rb"))
-        SDL_GameControllerAddMappingsFromRW(db, 1);
+    else
+        addControllerMappings(kMappingFile);
     reset();
     bindDefaults();
 }
@@ -143,8 +143,26 @@ void InputManager::handleDeviceRemoved(int32_t instanceId) {
     controller = ControllerState{};
     trace("Disconnected controller %d\n", instanceId);
     // A pad still plugged in takes over, so unplugging one of two leaves the other working.
+    takeUpController(instanceId);
+}
+
+void InputManager::takeUpController(int32_t except) {
     for (int index = 0; index < SDL_NumJoysticks() && controller.instanceId == -1; ++index)
-        if (SDL_JoystickGetDeviceInstanceID(index) != instanceId) handleDeviceAdded(index);
+        if (SDL_JoystickGetDeviceInstanceID(index) != except) handleDeviceAdded(index);
+}
+
+void InputManager::addControllerMappings(const char* path) {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return;
+    int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+    if (added < 0) {
+        logMessage("Couldn't read the controller mappings in %s: %s\n", path, SDL_GetError());
+        return;
+    }
+    logMessage("Controller mappings read from %s: %d\n", path, added);
+    // SDL announces no pad that a mapping makes known after it was plugged in.
+    takeUpController(-1);
 }
 
 void InputManager::afterEvents() {

@@ -9,6 +9,8 @@ public:
     enum KeyState : int32_t { kUp = 0, kReleased = 1, kPressed = 2, kHeld = 3 };
     static constexpr int kKeySlots = 8;
     static constexpr int kActions = 10;
+    // The name of SDL's controller mapping file, read from the working folder when present.
+    static constexpr const char* kMappingFile = "gamecontrollerdb.txt";
 
     struct KeySlot {
         uint16_t scancode = 0;
@@ -28,6 +30,9 @@ public:
     void reset();
     void bindDefaults();
     void bindAction(int action, uint16_t key1, uint16_t key2);
+    // Adds the mappings of an SDL controller mapping file (a missing file adds none) and
+    // takes up a pad already plugged in that they make known.
+    void addControllerMappings(const char* path);
 
     // Keys are named by their place on the keyboard (SDL scancodes), whatever the layout.
     bool isKeyDown(uint16_t scancode) const;
@@ -55,6 +60,8 @@ private:
     void handleControllerButton(const SDL_ControllerButtonEvent& button);
     void handleDeviceAdded(int32_t deviceIndex);
     void handleDeviceRemoved(int32_t instanceId);
+    // Opens the first controller plugged in, other than `except`, while none is stored.
+    void takeUpController(int32_t except);
     int32_t keyState(uint16_t scancode) const;
     int32_t actionKeyState(int action) const;
     bool anySlotIs(uint16_t scancode, bool pressedOnly) const;

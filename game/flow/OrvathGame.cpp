@@ -1,11 +1,13 @@
 #include "OrvathGame.h"
 #include "GameService.h"
 #include "Progress.h"
+#include "SaveFolder.h"
 #include "SaveSlots.h"
 #include "Settings.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "core/Files.h"
+#include "core/InputManager.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "render/Textbox.h"
@@ -65,6 +67,10 @@ int32_t OrvathGame::init() {
     int32_t status = Game::init();
     if (status != 0) return status;
     graphics.setIcon(kWindowIcon);
+    // Beside the file in the working folder, the one in the player's data folder is read.
+    std::string playerFolder = playerDataFolder();
+    if (!playerFolder.empty())
+        InputManager::instance().addControllerMappings(joinPath(playerFolder, InputManager::kMappingFile).c_str());
     targetFrameRate = 60;
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();

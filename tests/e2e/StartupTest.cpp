@@ -66,3 +66,23 @@ TEST(Startup, WithoutADisplayTheGameReportsAndExitsWithOne) {
     EXPECT_NE(out.find("CRITICAL!: Unable to initialise video"), std::string::npos) << out;
     EXPECT_NE(out.find("status 1"), std::string::npos) << out;
 }
+
+// A mapping file in the player's data folder is read whatever folder the game starts in.
+TEST(Startup, ControllerMappingsAreReadFromThePlayersDataFolder) {
+    std::string dataHome = saveDir("mapping-home");
+    std::string folder = dataHome + "/Tarnwick/Orvath";
+    ASSERT_EQ(system(("mkdir -p " + folder).c_str()), 0);
+    std::string file = folder + "/gamecontrollerdb.txt";
+    ASSERT_TRUE(writeTextFile(file, "03000000091200004f4f000001000000,Home-made pad,a:b0,b:b1,platform:Linux,\n"));
+    const char* old = getenv("XDG_DATA_HOME");
+    std::string kept = old ? old : "";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    std::string log;
+    int status = runGame({"--frames", "3", "--fast", "--save-dir", saveDir("mapping-saves")}, &log);
+    if (old)
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_NE(log.find("Controller mappings read from " + file + ": 1\n"), std::string::npos) << log;
+}

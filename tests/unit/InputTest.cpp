@@ -1,4 +1,5 @@
 #include "core/InputManager.h"
+#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,48 @@ TEST_F(InputTest, ASecondControllerWaitsUntilTheFirstIsUnplugged) {
     EXPECT_TRUE(input.isActionPressed(1));
 
     unplug(secondId);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// A pad SDL knows no mapping for is no controller until a mapping file names it; read
+// after the pad was plugged in, the file makes it the controller (SDL announces nothing).
+TEST_F(InputTest, MappingsReadLaterTakeUpAPadAlreadyPluggedIn) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // A product of its own each run: SDL keeps the mappings it has read until it quits.
+    static Uint16 product = 0x4f00;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 4;
+    desc.vendor_id = 0x1209;
+    desc.product_id = ++product;
+    desc.name = "Unmapped pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
+
+    // Mapping lines name a pad without the checksum of its name, as SDL's database does.
+    SDL_JoystickGUID pattern = SDL_JoystickGetDeviceGUID(index);
+    pattern.data[2] = pattern.data[3] = 0;
+    char guid[33];
+    SDL_JoystickGetGUIDString(pattern, guid, sizeof guid);
+    std::string file = tempPath("gamecontrollerdb.txt");
+    ASSERT_TRUE(writeTextFile(file, std::string(guid) + ",Unmapped pad,a:b0,b:b1,x:b2,y:b3,platform:Linux,\n"));
+    input.addControllerMappings(file.c_str());
+    EXPECT_EQ(input.controller.instanceId, id);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED), 0) << SDL_GetError();
+    deliverEvents(input);
+    EXPECT_TRUE(input.isActionPressed(1));
+
+    unplug(id);
     deliverEvents(input);
     EXPECT_EQ(input.controller.instanceId, -1);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
