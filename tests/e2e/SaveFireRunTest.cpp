@@ -5,15 +5,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-}  // namespace
-
 TEST(SaveFireRun, ContinuingKeepsWhatWasDoneOnTheMapBeforeTheFireWasLit) {
     // The long meadow: take its dragon coin (its flag keeps it taken), then light the fire.
     const std::string take = tempPath("fire-take.walk");
