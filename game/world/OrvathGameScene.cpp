@@ -119,6 +119,10 @@ void OrvathGameScene::update(float dt) {
         if (graphics) graphics->setFade(wipeAngle, 1.0f);
         return;
     }
+    if (startFailed) {
+        OrvathGame::instance().showTitle();
+        return;
+    }
     fadeInClock += dt;
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
@@ -194,13 +198,11 @@ void OrvathGameScene::reportSequence(StateReport& report) const {
     const auto* m = dynamic_cast<const MapSequence*>(s);
     const MapObject* at = m ? m->currentObject() : nullptr;
     report.set("sequence", s ? std::to_string(s->state) + " " + (at ? std::to_string(at->id) : "-") : "-");
-    // One line each: the texts' own line breaks become blanks.
-    auto oneLine = [](std::string text) {
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        return text;
-    };
-    report.set("message", oneLine(hud.isMessageShowing() ? hud.message.text() : "-"));
-    report.set("title", oneLine(isShowingTitle() ? hud.noticeText.text() : "-"));
+    // One line: the text's own line breaks become blanks.
+    std::string message = hud.isMessageShowing() ? hud.message.text() : "-";
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    report.set("message", message);
+    report.set("notice", isShowingTitle() ? hud.noticeText.text() : "-");
 }
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {

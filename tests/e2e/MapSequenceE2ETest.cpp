@@ -7,7 +7,6 @@
 #include "world/MapData.h"
 #include "world/TMXLoader.h"
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>

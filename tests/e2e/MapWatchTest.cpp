@@ -100,5 +100,5 @@ TEST_F(MapWatchTest, AChangedMapFileLoadsAgainWithThePlayerInPlace) {
     const auto [x, z] = playerPlace(after);
     EXPECT_NEAR(x, standX, 0.05f) << after;
     EXPECT_NEAR(z, standZ, 0.05f) << after;
-    EXPECT_EQ(reportValue(after, "title"), "-") << after;
+    EXPECT_EQ(reportValue(after, "notice"), "-") << after;
 }

@@ -3,7 +3,6 @@
 #include "support/GameRun.h"
 #include "support/TempFiles.h"
 #include <gtest/gtest.h>
-#include <sstream>
 
 TEST(SaveFireRun, ContinuingKeepsWhatWasDoneOnTheMapBeforeTheFireWasLit) {
     // The long meadow: take its dragon coin (its flag keeps it taken), then light the fire.

@@ -10,7 +10,8 @@ std::string readFile(const std::string& path);
 std::string saveDir(const std::string& name);
 // Runs the game to its end; the exit status, or -1 when it did not end in time.
 int runGame(const std::vector<std::string>& args, std::string* log = nullptr);
-// The value of one line of a --report ("key value"), or "" when the key is missing.
+
+// The value of one line ("key value") of a report, or "" when the key is missing.
 std::string reportValue(const std::string& report, const std::string& key);
 
 // A screenshot read back as RGBA rows.
