@@ -4,7 +4,8 @@
 
 const char* const DriverOptions::kUsage =
     "usage: orvath [--map NAME] [--difficulty 0|1|2] [--slot 1|2|3] [--save-dir DIR] [--replay FILE] "
-    "[--walk FILE] [--continue] [--record FILE] [--fast] [--frames N] [--shot FRAME:FILE]... [--report FILE]";
+    "[--walk FILE] [--continue] [--record FILE] [--fast] [--frames N] [--shot FRAME:FILE]... [--report FILE] "
+    "[--watch]";
 
 namespace {
 constexpr uint32_t kMaxCount = 100000000;
@@ -49,8 +50,8 @@ bool DriverOptions::parse(int argc, const char* const* argv, std::string& error)
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         given = true;
-        if (option == "--fast" || option == "--continue") {
-            (option == "--fast" ? fast : resume) = true;
+        if (option == "--fast" || option == "--continue" || option == "--watch") {
+            (option == "--fast" ? fast : option == "--watch" ? watch : resume) = true;
             continue;
         }
         static const char* const kWithValue[] = {"--map", "--difficulty", "--slot", "--save-dir", "--replay",

@@ -1,11 +1,13 @@
 #include "OrvathGame.h"
 #include "GameService.h"
 #include "Progress.h"
+#include "SaveFolder.h"
 #include "SaveSlots.h"
 #include "Settings.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "core/Files.h"
+#include "core/InputManager.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "render/Textbox.h"
@@ -29,6 +31,7 @@ constexpr const char* kMusicFile = "data/music.xml";
 constexpr const char* kChiptuneFile = "data/music8.xml";
 constexpr const char* kAboutPage = "data/about.html";
 constexpr const char* kDefaultFont = "fonts/body2";
+constexpr const char* kWindowIcon = "icon.png";
 constexpr const char* kTownMap = "maps/town.tmx";
 // Where a new game begins, and what the title shows while the town is not there.
 constexpr const char* kHomeMap = "maps/home.tmx";
@@ -63,6 +66,11 @@ int32_t OrvathGame::init() {
     trace("------\nINIT\n------\n");
     int32_t status = Game::init();
     if (status != 0) return status;
+    graphics.setIcon(kWindowIcon);
+    // Beside the file in the working folder, the one in the player's data folder is read.
+    std::string playerFolder = playerDataFolder();
+    if (!playerFolder.empty())
+        InputManager::instance().addControllerMappings(joinPath(playerFolder, InputManager::kMappingFile).c_str());
     targetFrameRate = 60;
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();

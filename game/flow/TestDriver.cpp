@@ -139,6 +139,7 @@ bool TestDriver::beforeFrame() {
     const auto* playing = dynamic_cast<const OrvathGameScene*>(game->currentScene);
     times.frameStarted(playing && !playing->isLoading() && !playing->isShowingTitle());
     if (options.frames && frameCount >= options.frames) return false;
+    if (options.watch) reloadChangedMap();
     if (!replaying) return true;
     if (walker) {
         std::vector<uint16_t> keys;
@@ -152,6 +153,16 @@ bool TestDriver::beforeFrame() {
     if (!keys) return false;
     holdKeys(*keys);
     return true;
+}
+
+void TestDriver::reloadChangedMap() {
+    auto* playing = dynamic_cast<OrvathGameScene*>(game->currentScene);
+    if (!playing || playing->isLoading() || playing->arrivalMap().empty()) return;
+    const std::string file = fullPath(mapPath(playing->arrivalMap().c_str()));
+    if (!mapWatch || mapWatch->path() != file) mapWatch = std::make_unique<FileWatcher>(file);
+    if (!mapWatch->changed()) return;
+    logMessage("Map file changed: %s\n", file.c_str());
+    playing->reloadMap();
 }
 
 void TestDriver::holdKeys(const std::vector<uint16_t>& keys) {
