@@ -130,7 +130,12 @@ void OrvathGame::startNewGameAfterIntro(uint8_t difficulty) {
 }
 
 void OrvathGame::continueGame() {
-    reloadCurrentSlot();
+    // The title shows a slot that does not read whole as damaged; no game starts from it.
+    if (!reloadCurrentSlot()) {
+        logMessage("Couldn't continue: %s cannot be read\n", saveSlotPath(kCurrentSlot).c_str());
+        showTitle();
+        return;
+    }
     if (progress().hasFlag("newgame+")) {
         settings()[kSettingsSound] = kChiptune;
         saveSettings();
@@ -139,7 +144,10 @@ void OrvathGame::continueGame() {
 }
 
 void OrvathGame::loadGame(const char* path) {
-    loadGameFile(path ? path : "");
+    if (!loadGameFile(path ? path : "")) {
+        logMessage("Couldn't load save %s\n", path ? path : "");
+        return;
+    }
     startGame();
 }
 
@@ -235,8 +243,9 @@ void OrvathGame::scanSaveSlots() {
     slotUsed = slotFinished = false;
     for (uint8_t slot = 0; slot < kSaveSlotCount; ++slot) {
         Progress scratch;
-        slotSummaries[slot] = readSlot(scratch, slot) ? buildSlotSummary(scratch) : SlotSummary{};
-        slotUsed = slotUsed || slotSummaries[slot].used;
+        slotSummaries[slot] = slotSummaryOf(readSlot(scratch, slot), scratch);
+        // A damaged slot counts: the title must offer the page that shows it.
+        slotUsed = slotUsed || slotSummaries[slot].used || slotSummaries[slot].damaged;
         slotFinished = slotFinished || slotSummaries[slot].finished;
     }
     if (!slotFinished) return;

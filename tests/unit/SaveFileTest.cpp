@@ -247,7 +247,7 @@ TEST(SaveSlots, SelectedSlotSavesToItsFileAndReloads) {
     ASSERT_TRUE(reloadCurrentSlot());
     expectSameRecord(saved, progress());
     Progress other;
-    EXPECT_FALSE(readSlot(other, 0));
+    EXPECT_EQ(SlotState::kEmpty, readSlot(other, 0));
     setSaveSlot(0);
 }
 
@@ -256,7 +256,7 @@ TEST(SaveSlots, SettingThePreviousMapKeySaves) {
     setSaveSlot(1);
     progress().setPreviousMapKey(nameHash("south4"));
     Progress read;
-    ASSERT_TRUE(readSlot(read, 1));
+    ASSERT_EQ(SlotState::kSaved, readSlot(read, 1));
     EXPECT_EQ(nameHash("south4"), read.previousMap);
     setSaveSlot(0);
 }

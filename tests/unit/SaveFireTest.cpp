@@ -64,7 +64,7 @@ TEST_F(SaveFireTest, LightingAFireSavesItsMapAsTheSavePoint) {
     EXPECT_EQ(progress().savePointMap, nameHash("embers"));
 
     Progress saved;
-    ASSERT_TRUE(readSlot(saved, saveSlot())) << "the slot was written";
+    ASSERT_EQ(SlotState::kSaved, readSlot(saved, saveSlot())) << "the slot was written";
     EXPECT_EQ(saved.savePointMap, nameHash("embers"));
     EXPECT_EQ(saved.currentMap, nameHash("embers"));
 
