@@ -1,5 +1,6 @@
 #include "OrvathGame.h"
 #include "GameService.h"
+#include "GameUI.h"
 #include "Progress.h"
 #include "SaveSlots.h"
 #include "Settings.h"
@@ -36,6 +37,14 @@ constexpr int kPreloadFlags = 3;
 constexpr uint8_t kDefaultTextSize = 18;
 enum SoundSetting : uint8_t { kSoundOn = 0, kMusicOff = 1, kAllOff = 2, kChiptune = 3 };
 
+constexpr float kSaveFailureTime = 5.0f;
+
+// A save that failed is told on the HUD, unless it is saying something else.
+void tellOnTheHud(const char* text) {
+    GameUI* hud = GameUI::instance();
+    if (hud && !hud->isMessageShowing()) hud->showMessage(text, kSaveFailureTime, GameUI::kStyleSay);
+}
+
 // A file path as a URL: everything but plain characters percent-encoded.
 std::string fileUrl(const std::string& path) {
     std::string url = "file://";
@@ -52,7 +61,7 @@ std::string fileUrl(const std::string& path) {
 }
 }  // namespace
 
-OrvathGame::OrvathGame() : Game("Orvath of Velmire") {}
+OrvathGame::OrvathGame() : Game("Orvath of Velmire") { setSaveFailureTeller(tellOnTheHud); }
 
 OrvathGame& OrvathGame::instance() {
     static OrvathGame game;

@@ -1,5 +1,4 @@
 #include "SaveSlots.h"
-#include "GameUI.h"
 #include "Progress.h"
 #include "SaveFile.h"
 #include "SaveFolder.h"
@@ -13,10 +12,10 @@
 namespace {
 uint8_t currentSlot = 0;
 int lastFailure = 0;
+SaveFailureTeller failureTeller = nullptr;
 constexpr const char* kSlotPrefix = "Save_";
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr int kDamagedNames = 99;
-constexpr float kFailureTime = 5.0f;
 
 bool exists(const std::string& path) {
     struct stat info {};
@@ -59,11 +58,6 @@ bool keepDamagedAside(const std::string& path, int& error) {
     logMessage("Warning: %s cannot be read; it is kept as %s\n", path.c_str(), aside.c_str());
     return true;
 }
-
-void tellFailure() {
-    GameUI* hud = GameUI::instance();
-    if (hud && !hud->isMessageShowing()) hud->showMessage(saveFailureText(), kFailureTime, GameUI::kStyleSay);
-}
 }  // namespace
 
 void setSaveSlot(uint8_t slot) {
@@ -85,9 +79,11 @@ bool saveGame() {
     int error = 0;
     if (keepDamagedAside(path, error) && saveProgress(progress(), path, &error)) return true;
     lastFailure = error;
-    tellFailure();
+    if (failureTeller) failureTeller(saveFailureText());
     return false;
 }
+
+void setSaveFailureTeller(SaveFailureTeller teller) { failureTeller = teller; }
 
 const char* saveFailureText() {
     switch (lastFailure) {

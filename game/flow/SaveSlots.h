@@ -20,10 +20,13 @@ std::string saveSlotPath(uint8_t slot);
 
 // Writes the process-wide record to the current slot, first keeping a damaged file there
 // aside (renamed to "Save_%d.sav.damaged"). A failure leaves the slot's file as it was, is
-// logged, and is told on the HUD unless it is saying something else.
+// logged, and is handed to the teller in the player's words.
 bool saveGame();
 // Why the last saveGame failed, in the player's words.
 const char* saveFailureText();
+// Who tells the player that a save failed; the game sets it, so the slots need no screen.
+using SaveFailureTeller = void (*)(const char* text);
+void setSaveFailureTeller(SaveFailureTeller teller);
 
 // Reset the process-wide record and read the file into it. On false the record is left
 // reset: a save that does not read whole is never played from what could be read.
