@@ -7,7 +7,6 @@
 #include "support/TempFiles.h"
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
@@ -33,13 +32,6 @@ bool canMountTmpfs() {
     const std::string probe = saveDir("tmpfs-probe");
     return runCommand("unshare -rm sh -c " + quoted("mount -t tmpfs none " + probe) + " >/dev/null 2>&1 && echo yes") ==
            "yes\n";
-}
-
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
 }
 
 class SaveFailureRun : public testing::TestWithParam<DiskCase> {};
