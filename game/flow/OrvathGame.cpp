@@ -1,5 +1,6 @@
 #include "OrvathGame.h"
 #include "GameService.h"
+#include "GameUI.h"
 #include "Progress.h"
 #include "SaveFolder.h"
 #include "SaveSlots.h"
@@ -39,6 +40,14 @@ constexpr int kPreloadFlags = 3;
 constexpr uint8_t kDefaultTextSize = 18;
 enum SoundSetting : uint8_t { kSoundOn = 0, kMusicOff = 1, kAllOff = 2, kChiptune = 3 };
 
+constexpr float kSaveFailureTime = 5.0f;
+
+// A save that failed is told on the HUD, unless it is saying something else.
+void tellOnTheHud(const char* text) {
+    GameUI* hud = GameUI::instance();
+    if (hud && !hud->isMessageShowing()) hud->showMessage(text, kSaveFailureTime, GameUI::kStyleSay);
+}
+
 // A file path as a URL: everything but plain characters percent-encoded.
 std::string fileUrl(const std::string& path) {
     std::string url = "file://";
@@ -55,7 +64,7 @@ std::string fileUrl(const std::string& path) {
 }
 }  // namespace
 
-OrvathGame::OrvathGame() : Game("Orvath of Velmire") {}
+OrvathGame::OrvathGame() : Game("Orvath of Velmire") { setSaveFailureTeller(tellOnTheHud); }
 
 OrvathGame& OrvathGame::instance() {
     static OrvathGame game;
@@ -138,7 +147,12 @@ void OrvathGame::startNewGameAfterIntro(uint8_t difficulty) {
 }
 
 void OrvathGame::continueGame() {
-    reloadCurrentSlot();
+    // The title shows a slot that does not read whole as damaged; no game starts from it.
+    if (!reloadCurrentSlot()) {
+        logMessage("Couldn't continue: %s cannot be read\n", saveSlotPath(kCurrentSlot).c_str());
+        showTitle();
+        return;
+    }
     if (progress().hasFlag("newgame+")) {
         settings()[kSettingsSound] = kChiptune;
         saveSettings();
@@ -147,7 +161,10 @@ void OrvathGame::continueGame() {
 }
 
 void OrvathGame::loadGame(const char* path) {
-    loadGameFile(path ? path : "");
+    if (!loadGameFile(path ? path : "")) {
+        logMessage("Couldn't load save %s\n", path ? path : "");
+        return;
+    }
     startGame();
 }
 
@@ -243,8 +260,9 @@ void OrvathGame::scanSaveSlots() {
     slotUsed = slotFinished = false;
     for (uint8_t slot = 0; slot < kSaveSlotCount; ++slot) {
         Progress scratch;
-        slotSummaries[slot] = readSlot(scratch, slot) ? buildSlotSummary(scratch) : SlotSummary{};
-        slotUsed = slotUsed || slotSummaries[slot].used;
+        slotSummaries[slot] = slotSummaryOf(readSlot(scratch, slot), scratch);
+        // A damaged slot counts: the title must offer the page that shows it.
+        slotUsed = slotUsed || slotSummaries[slot].used || slotSummaries[slot].damaged;
         slotFinished = slotFinished || slotSummaries[slot].finished;
     }
     if (!slotFinished) return;

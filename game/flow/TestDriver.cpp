@@ -1,6 +1,7 @@
 #include "TestDriver.h"
 #include "DriverClock.h"
 #include "OrvathGame.h"
+#include "Progress.h"
 #include "ReportSource.h"
 #include "SaveFolder.h"
 #include "SaveSlots.h"
@@ -103,11 +104,15 @@ bool TestDriver::prepare() {
         return false;
     }
     setSaveSlot(uint8_t(options.slot - 1));
-    if (options.resume && !fileExists(saveSlotPath(kCurrentSlot))) {
+    if (!options.resume) return true;
+    Progress scratch;
+    const SlotState slot = readSlot(scratch, kCurrentSlot);
+    if (slot == SlotState::kEmpty)
         fprintf(stderr, "orvath: --continue: slot %d holds no saved game\n", int(options.slot));
-        return false;
-    }
-    return true;
+    else if (slot == SlotState::kDamaged)
+        fprintf(stderr, "orvath: --continue: slot %d is damaged: %s cannot be read\n", int(options.slot),
+                saveSlotPath(kCurrentSlot).c_str());
+    return slot == SlotState::kSaved;
 }
 
 void TestDriver::start(OrvathGame& orvath) {
