@@ -9,6 +9,8 @@ namespace {
 constexpr float kSpeed = 15.0f;
 constexpr float kSpin = 100.0f;
 constexpr int32_t kGrassClass = 21;
+// A hit from afar counts double towards the player's combo.
+constexpr uint8_t kHitPoints = 2;
 }  // namespace
 
 FXProjectile::FXProjectile(const Look& look) : look(look) {}
@@ -46,7 +48,7 @@ void FXProjectile::onCollide(Entity* other) {
     if (!other || other == from) return;
     impactAt(other->position);
     Actor* shooter = asActor(from);
-    if (shooter && other->categoryMask == 4 && shooter->categoryMask == 1) shooter->onKill(true);
+    if (shooter && other->categoryMask == 4 && shooter->categoryMask == 1) shooter->onKill(kHitPoints);
 }
 
 void FXProjectile::impactAt(vec3 where) {

@@ -123,7 +123,7 @@ TEST_F(EffectsTest, AProjectileOutlivesItsShooterAndCreditsNobody) {
     run(1.0f);
     EXPECT_EQ(ice->state, Entity::kPaused) << "it struck the monster";
     EXPECT_EQ(ice->source(), nullptr);
-    EXPECT_EQ(target->health, 20) << "a shooter that is gone hurts nobody";
+    EXPECT_EQ(target->health, 18) << "the ice of a shooter that is gone hurts nobody; its blast burns all the same";
     EXPECT_EQ(fired<FXExplosion>(ice), 1) << "the blast goes off in the projectile's name";
 }
 
@@ -134,6 +134,42 @@ TEST_F(EffectsTest, AProjectileHurtsTheMonsterItStrikes) {
     run(1.0f);
     EXPECT_EQ(target->health, 14) << "a fireball deals 6";
     EXPECT_EQ(hero->kills, 1) << "the shooter hears of the hit";
+    EXPECT_EQ(hero->comboPoints, 2) << "a hit from afar counts double";
+}
+
+TEST_F(EffectsTest, ABlastBurnsEveryActorItReachesOnceButNotItsSource) {
+    struct Case {
+        vec3 offset;  // from the blast's centre
+        uint8_t side;
+        uint8_t healthAfter;
+    };
+    const Case cases[] = {
+        {{1.5f, 0, 0}, Actor::kHostileSide, 8},   // in the next cell
+        {{0, 0, -2.2f}, Actor::kPlayerSide, 8},   // friend or foe alike
+        {{1.5f, 1.5f, 1.5f}, Actor::kHostileSide, 8},
+        {{5.0f, 0, 0}, Actor::kHostileSide, 10},  // two cells off
+    };
+    const vec3 centre = hero->position;
+    std::vector<TestActor*> standing;
+    for (const Case& c : cases) {
+        standing.push_back(actorAt(centre + c.offset, c.side, c.side == Actor::kHostileSide ? 50 : 26));
+        standing.back()->health = 10;
+    }
+    frame();
+    spawnEffect(hero, EffectType::kExplosion, vec3(0.0f));
+    run(1.0f);
+    for (size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(standing[i]->health, cases[i].healthAfter) << "case " << i;
+    EXPECT_EQ(hero->health, 6) << "its source stands in the middle unhurt";
+}
+
+TEST_F(EffectsTest, ABlastBurnsOnAfterWhatSetItOffIsGone) {
+    TestActor* bomb = actorAt(hero->position + vec3(1.5f, 0, 0), Actor::kHostileSide, 57);
+    frame();
+    spawnEffect(bomb, EffectType::kExplosion, vec3(0.0f));
+    destroy(bomb);
+    run(1.0f);
+    EXPECT_EQ(hero->health, 4);
 }
 
 TEST_F(EffectsTest, PoolsHandOutTheirInstancesInTurnAndTakeOverTheOldest) {
