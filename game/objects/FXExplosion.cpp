@@ -18,11 +18,18 @@ void FXExplosion::start() {
     setSensor(kReach, kReachOffset, 1.0f);
 }
 
+void FXExplosion::fire(Entity* from) {
+    spared.reset();
+    FXParticles::fire(from);
+}
+
 void FXExplosion::onCollide(Entity* other) {
+    // Townsfolk stand outside every fight, a party's too.
+    if (!isRunning(other) || !isActor(other) || other->categoryMask == Actor::kTownSide) return;
     // A bomb is dead by the time its blast spreads and a shooter may have left the world:
     // the blast burns all the same, knocking away from its source while that is still in
     // play, else from itself.
     Entity* from = sourceRef.live();
-    if (!isRunning(other) || !isActor(other) || other == from) return;
+    if (other == from || spared == other) return;
     static_cast<Actor*>(other)->takeHit(from ? from : this, kBlastDamage, kBlastForce);
 }

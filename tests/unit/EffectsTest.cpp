@@ -123,7 +123,7 @@ TEST_F(EffectsTest, AProjectileOutlivesItsShooterAndCreditsNobody) {
     run(1.0f);
     EXPECT_EQ(ice->state, Entity::kPaused) << "it struck the monster";
     EXPECT_EQ(ice->source(), nullptr);
-    EXPECT_EQ(target->health, 18) << "the ice of a shooter that is gone hurts nobody; its blast burns all the same";
+    EXPECT_EQ(target->health, 20) << "a shooter that is gone hurts nobody";
     EXPECT_EQ(fired<FXExplosion>(ice), 1) << "the blast goes off in the projectile's name";
 }
 
@@ -137,22 +137,24 @@ TEST_F(EffectsTest, AProjectileHurtsTheMonsterItStrikes) {
     EXPECT_EQ(hero->comboPoints, 2) << "a hit from afar counts double";
 }
 
-TEST_F(EffectsTest, ABlastBurnsEveryActorItReachesOnceButNotItsSource) {
+TEST_F(EffectsTest, ABlastBurnsTheFightersItReachesOnceButNotItsSource) {
     struct Case {
         vec3 offset;  // from the blast's centre
         uint8_t side;
+        int32_t classNumber;
         uint8_t healthAfter;
     };
     const Case cases[] = {
-        {{1.5f, 0, 0}, Actor::kHostileSide, 8},   // in the next cell
-        {{0, 0, -2.2f}, Actor::kPlayerSide, 8},   // friend or foe alike
-        {{1.5f, 1.5f, 1.5f}, Actor::kHostileSide, 8},
-        {{5.0f, 0, 0}, Actor::kHostileSide, 10},  // two cells off
+        {{1.5f, 0, 0}, Actor::kHostileSide, 50, 8},  // in the next cell
+        {{0, 0, -2.2f}, Actor::kPlayerSide, 1, 8},   // friend or foe alike
+        {{1.5f, 1.5f, 1.5f}, Actor::kHostileSide, 50, 8},
+        {{5.0f, 0, 0}, Actor::kHostileSide, 50, 10},  // two cells off
+        {{-1.5f, 0, 0}, Actor::kTownSide, 26, 10},    // townsfolk are in no fight
     };
     const vec3 centre = hero->position;
     std::vector<TestActor*> standing;
     for (const Case& c : cases) {
-        standing.push_back(actorAt(centre + c.offset, c.side, c.side == Actor::kHostileSide ? 50 : 26));
+        standing.push_back(actorAt(centre + c.offset, c.side, c.classNumber));
         standing.back()->health = 10;
     }
     frame();
@@ -161,6 +163,19 @@ TEST_F(EffectsTest, ABlastBurnsEveryActorItReachesOnceButNotItsSource) {
     for (size_t i = 0; i < standing.size(); ++i)
         EXPECT_EQ(standing[i]->health, cases[i].healthAfter) << "case " << i;
     EXPECT_EQ(hero->health, 6) << "its source stands in the middle unhurt";
+}
+
+TEST_F(EffectsTest, AMonsterUnderFireTakesTheWholeOfEveryBall) {
+    hero->weaponType = 45;
+    TestActor* target = chickenAhead(3.0f, 90);
+    for (int shot = 0; shot < 16; ++shot) {
+        hero->strike();
+        run(0.15f);
+    }
+    run(1.0f);
+    const int lost = 90 - target->health;
+    EXPECT_GE(lost, 12) << "more than one ball struck";
+    EXPECT_EQ(lost % 6, 0) << "only whole balls of 6, no blast of 2 in place of one: lost " << lost;
 }
 
 TEST_F(EffectsTest, ABlastBurnsOnAfterWhatSetItOffIsGone) {
