@@ -2,6 +2,7 @@
 // small field in the real program: pushing, opening, lighting, reading, chopping, taking.
 // The report and the log say what came of it.
 #include "render/MathTypes.h"
+#include "support/GameCopy.h"
 #include "support/GameRun.h"
 #include "support/TempFiles.h"
 #include "support/TmxBuilder.h"
@@ -30,13 +31,6 @@ struct Played {
     std::string saves;  // the folder the run saved in
 };
 
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-
 std::set<int> mapFlags(const std::string& report) {
     std::set<int> flags;
     std::istringstream words(reportValue(report, "mapflags"));
@@ -58,9 +52,6 @@ vec3 placeOf(const std::string& report, const std::string& name) {
 
 class PlayerActionsRun : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (const std::string& map : written) std::remove((std::string(ORVATH_BIN_DIR) + "/maps/" + map + ".tmx").c_str());
-    }
 
     // The player arrives on cell (2, 4) of a 14 × 9 field holding `things` and plays `walk`.
     Played play(const std::string& map, const std::vector<Thing>& things, const std::string& walk,
@@ -79,8 +70,7 @@ protected:
                               t.id, t.name, t.classNumber + 63, t.x * 32, (t.z + 1) * 32);
             field.object(attributes, t.properties);
         }
-        EXPECT_TRUE(field.write(ORVATH_BIN_DIR, map));
-        written.push_back(map);
+        EXPECT_TRUE(game.write("maps/" + map + ".tmx", field.text()));
         const std::string walkFile = tempPath(map + ".walk"), report = tempPath(map + ".report");
         EXPECT_TRUE(writeTextFile(walkFile, walk));
         std::remove(report.c_str());
@@ -89,13 +79,14 @@ protected:
         std::vector<std::string> args = {"--map", map, "--walk", walkFile, "--fast", "--report", report, "--save-dir", saves};
         args.insert(args.end(), extra.begin(), extra.end());
         Played run;
-        run.status = runGame(args, &run.log);
+        run.status = runGame(args, &run.log, game.program());
         run.report = readFile(report);
         run.saves = saves;
         return run;
     }
 
-    std::vector<std::string> written;
+    // The game with the test's fields among its maps.
+    GameCopy game{"player-actions"};
     int runs = 0;
 };
 
@@ -140,7 +131,10 @@ TEST_F(PlayerActionsRun, LightingTheFireMakesItTheSavePoint) {
     const std::string walk = tempPath("e2e-fire-again.walk"), again = tempPath("e2e-fire-again.report");
     ASSERT_TRUE(writeTextFile(walk, "wait 320\npress Space\nwait 30\n"));
     std::string log;
-    ASSERT_EQ(runGame({"--continue", "--walk", walk, "--fast", "--report", again, "--save-dir", run.saves}, &log), 0) << log;
+    ASSERT_EQ(runGame({"--continue", "--walk", walk, "--fast", "--report", again, "--save-dir", run.saves}, &log,
+                      game.program()),
+              0)
+        << log;
     EXPECT_EQ(reportValue(readFile(again), "map"), "e2e-fire") << readFile(again);
 }
 
