@@ -110,9 +110,9 @@ void frost(Image& img, Rgba base, Rgba rime, uint32_t seed) {
         // Long vertical grain: fine across, slow down the face.
         float g = valueNoise(float(x), 0.0f, 4, s, seed) * 0.65f + valueNoise(float(x), float(y), 16, s, seed + 1) * 0.35f;
         float f = g < 0.38f ? 0.78f : (g > 0.62f ? 1.12f : 0.95f);
-        if (std::fabs(valueNoise(float(x), float(y), 16, s, seed + 2) - 0.5f) < 0.03f) return mix(rime, Rgba{255, 255, 255, 255}, 0.4f);
+        if (std::fabs(fractalNoise(float(x), float(y), 8, s, seed + 2) - 0.5f) < 0.015f) return mix(base, rime, 0.6f);
         float r = fractalNoise(float(x), float(y), 8, s, seed + 3);
-        if (r > 0.68f && hashNoise(x, y, seed + 4) > 0.35f) return shade(rime, hashNoise(x, y, seed + 5) > 0.85f ? 1.1f : 0.92f);
+        if (r > 0.7f && hashNoise(x, y, seed + 4) > 0.45f) return shade(rime, hashNoise(x, y, seed + 5) > 0.85f ? 1.1f : 0.92f);
         return shade(base, f);
     });
 }
@@ -121,7 +121,7 @@ void columns(Image& img, Rgba base, Rgba edge, uint32_t seed) {
     each(img, [&](int x, int y) {
         Nearest c = nearest(img, x, y, 8, 0.15f, 0.5f, seed);
         float gap = c.d2 - c.d1;
-        if (gap < 1.3f) return shade(edge, 0.45f);
+        if (gap < 1.3f) return shade(mix(edge, base, 0.5f), 0.65f);
         float f = 0.8f + hashNoise(c.id, 5, seed) * 0.3f;
         if (gap < 2.4f) f *= c.dx + c.dy < 0 ? 1.18f : 0.82f;  // bevelled rims
         if (hashNoise(x, y, seed + 3) > 0.94f) f *= 0.75f;     // gas pits
@@ -205,8 +205,9 @@ void snow(Image& img, Rgba base, Rgba shadow, uint32_t seed) {
     each(img, [&](int x, int y) {
         if (hashNoise(x, y, seed + 1) > 0.985f) return Rgba{255, 255, 255, 255};
         float drift = fractalNoise(float(x), float(y), 16, s, seed);
-        if (drift < 0.25f) return shadow;
-        if (drift < 0.4f) return mix(base, shadow, 0.5f);
+        // Drifts stay faint: one tile repeats across a whole field.
+        if (drift < 0.25f) return mix(base, shadow, 0.45f);
+        if (drift < 0.4f) return mix(base, shadow, 0.2f);
         return shade(base, hashNoise(x, y, seed + 2) > 0.9f ? 0.96f : 1.0f);
     });
 }
@@ -216,7 +217,7 @@ void ash(Image& img, Rgba base, Rgba fleck, uint32_t seed) {
     each(img, [&](int x, int y) {
         if (hashNoise(x, y, seed + 1) > 0.97f) return fleck;
         float f = grain(img, x, y, 4, seed);
-        if (fractalNoise(float(x), float(y), 16, s, seed + 2) < 0.3f) f *= 0.82f;
+        if (fractalNoise(float(x), float(y), 16, s, seed + 2) < 0.3f) f *= 0.92f;
         return shade(base, f);
     });
 }
