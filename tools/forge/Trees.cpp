@@ -17,8 +17,8 @@ struct Family {
 
 // Fields keep the first sheet's name: it is the default of any layer that names none.
 const Family kFamilies[] = {
-    {"mats/tree.png", kLightGreen, kGreen, kLime, kBrown},
-    {"mats/tree-forest.png", kGreen, kDarkGreen, kLightGreen, kDarkBrown},
+    {"mats/tree.png", kGreen, kDarkGreen, kLightGreen, kBrown},
+    {"mats/tree-forest.png", kDarkGreen, kInk, kGreen, kDarkBrown},
     {"mats/tree-snow.png", kWhite, kDarkGreen, kIce, kDarkBrown},
     {"mats/tree-volcano.png", kGrey, kCharcoal, kOrange, kInk},
     {"mats/tree-blight.png", kPlum, kCharcoal, kViolet, kSlate},
@@ -48,13 +48,14 @@ Image sheet(const Family& f, uint32_t seed) {
 }
 
 // The crown of a tree the hero stands behind: leaves cut out in a coarse checker (wide
-// holes at any distance) and every other texel of the rest; bark kept.
+// holes at any distance) and three texels in four of the rest, so even through two or
+// three layers of leaves most of what stands behind shows; bark kept.
 Image thinned(Image img) {
     for (int slot : {tree::kLeaves, tree::kLeavesDark}) {
         PixelRect r = kQuad.rect(slot);
         for (int y = 0; y < r.h; ++y)
             for (int x = 0; x < r.w; ++x)
-                if ((x / 4 + y / 4) % 2 || (x + y) % 2) img.set(r.x + x, r.y + y, Rgba{0, 0, 0, 0});
+                if ((x / 4 + y / 4) % 2 || x % 2 || y % 2) img.set(r.x + x, r.y + y, Rgba{0, 0, 0, 0});
     }
     return img;
 }

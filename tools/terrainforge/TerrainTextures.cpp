@@ -120,10 +120,46 @@ Image wall(const LayerLook& l) {
     }
     return img;
 }
+// A trodden way, three cells across at the ground's pixel size: packed middle, two ruts
+// running down the picture, and ragged edges cut out (alpha) so the ground shows.
+Image roadStretch(uint32_t base, uint32_t rut, uint32_t seed) {
+    constexpr int kWide = 3 * kSize;
+    Image img(kWide, kWide);
+    for (int y = 0; y < kWide; ++y)
+        for (int x = 0; x < kWide; ++x) {
+            float across = std::fabs(float(x) + 0.5f - kWide * 0.5f) / (kWide * 0.5f);  // 0 middle, 1 edge
+            float ragged = 0.8f + 0.14f * valueNoise(float(x), float(y), 8, kWide, seed);
+            if (across > ragged) {
+                img.set(x, y, Rgba{0, 0, 0, 0});
+                continue;
+            }
+            float n = fractalNoise(float(x), float(y), 8, kWide, seed + 1) * 0.7f + hashNoise(x, y, seed + 2) * 0.3f;
+            float f = n < 0.33f ? 0.88f : (n > 0.68f ? 1.08f : 1.0f);
+            Rgba c = shade(rgb(base), f);
+            if (std::fabs(across - 0.45f) < 0.07f) c = shade(mix(rgb(base), rgb(rut), 0.6f), f);  // wheel ruts
+            if (across > ragged - 0.06f) c = shade(rgb(base), 0.8f);             // the worn rim
+            if (hashNoise(x / 2, y / 2, seed + 3) > 0.97f) c = rgb(pal::kLightGrey);  // pebbles
+            img.set(x, y, c);
+        }
+    return img;
+}
+
+struct RoadLook {
+    const char* env;
+    uint32_t base, rut;
+};
+
+const RoadLook kRoads[] = {
+    {"grassland", pal::kLightBrown, pal::kBrown}, {"forest", pal::kBrown, pal::kDarkBrown},
+    {"snow", pal::kLightGrey, pal::kSky},         {"cold", pal::kSky, pal::kBlue},
+    {"hot", pal::kLightGrey, pal::kGrey},         {"black", pal::kGrey, pal::kSlate},
+};
 }  // namespace
 
 std::vector<NamedImage> terrainTextures() {
     std::vector<NamedImage> out;
+    uint32_t seed = 40;
+    for (const RoadLook& r : kRoads) out.push_back({std::string("road-") + r.env + ".png", roadStretch(r.base, r.rut, seed += 3)});
     for (const LayerLook& l : kLayers) {
         std::string stem = std::string("terrain-") + l.name;
         out.push_back({stem + ".png", painted(l.surface, l.seed)});
