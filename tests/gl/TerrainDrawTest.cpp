@@ -1,4 +1,5 @@
 #include "support/GlTestContext.h"
+#include "core/FrameClock.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "world/Environment.h"
@@ -79,4 +80,27 @@ TEST_F(TerrainDrawTest, WallsTurnedFromTheSunAreNotBlack) {
     Rgba shaded = gl->readPixel(mid, mid);
     ASSERT_NE(shaded, kSky);
     EXPECT_GT(luminance(shaded), 0.5f * luminance(ground)) << "wall " << shaded << ", ground " << ground;
+}
+
+TEST_F(TerrainDrawTest, WaterMovesWithTheClock) {
+    const TerrainLayer* water = findTerrainLayer(nameHash("water"));
+    ASSERT_NE(water, nullptr);
+    Environment flooded;
+    for (const TerrainLayer*& l : flooded.layers) l = water;
+    map.terrain.applyEnvironment(&flooded);
+    struct SetClock : FrameClock {
+        uint32_t now = 0;
+        uint32_t ticks() override { return now; }
+    } clock;
+    FrameClock::setProgramClock(&clock);
+    auto picture = [&](uint32_t ms) {
+        clock.now = ms;
+        draw(glm::lookAt(vec3(2, 10, 2), vec3(2, 0, 2), vec3(0, 0, -1)), glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 20.0f));
+        return gl->readPixels();
+    };
+    std::vector<Rgba> before = picture(1000), later = picture(2500);
+    FrameClock::setProgramClock(nullptr);
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] == later[i] ? 0 : 1;
+    EXPECT_GT(changed, before.size() / 10) << "ripples drift and glints come and go";
 }
