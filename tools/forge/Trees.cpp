@@ -18,7 +18,7 @@ struct Family {
 // Fields keep the first sheet's name: it is the default of any layer that names none.
 const Family kFamilies[] = {
     {"mats/tree.png", kGreen, kDarkGreen, kLightGreen, kBrown},
-    {"mats/tree-forest.png", kDarkGreen, kInk, kGreen, kDarkBrown},
+    {"mats/tree-forest.png", kDarkGreen, kDarkGreen, kGreen, kDarkBrown},
     {"mats/tree-snow.png", kWhite, kDarkGreen, kIce, kDarkBrown},
     {"mats/tree-volcano.png", kGrey, kCharcoal, kOrange, kInk},
     {"mats/tree-blight.png", kPlum, kCharcoal, kViolet, kSlate},
