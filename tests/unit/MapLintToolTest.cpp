@@ -185,6 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "object \"end\" (id 4): no walkable path from the map's arrivals reaches it"}),
     NameByWhat());
 
+// The game keeps 15 characters of a map's name: a 15-character stem is clean, one more is reported.
+TEST(MapLint, MapNameLongerThanTheGameKeepsIsReported) {
+    TempDataFolder folder;
+    TmxBuilder plain(6, 6);
+    plain.fill(kLevel1);
+    const std::string longest = "fifteen_letters", tooLong = "sixteen_letters_";
+    ASSERT_TRUE(plain.write(folder.path(), longest));
+    ASSERT_TRUE(plain.write(folder.path(), tooLong));
+    const std::string maps = folder.path() + "/maps/";
+
+    const ToolRun clean = runMapLint(maps + longest + ".tmx");
+    EXPECT_EQ(0, clean.exitCode);
+    EXPECT_EQ("", clean.out);
+
+    const ToolRun run = runMapLint(maps + tooLong + ".tmx");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(maps + tooLong +
+                  ".tmx: its name \"sixteen_letters_\" has 16 characters; the game keeps 15 of a map's name, so exits, "
+                  "--map and saved games cannot find it\n",
+              run.out);
+}
+
 TEST(MapLint, WithoutMapsItTellsHowToUseIt) { EXPECT_EQ(2, runMapLint("").exitCode); }
 
 TEST(MapLint, MissingFileIsAnError) {
