@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"flag tested but never set",
                  triggerWith({{"01 if 40", "4"}}),
                  "object \"t\" (id 9): \"if\" tests flag 40, which nothing in the game sets on this map"},
+        LintCase{"flag of a held item, which none keeps",
+                 [](TmxBuilder& m) {
+                     m.object(thing(10, "sword", 43, 2, 2));
+                     triggerWith({{"01 if 10", "4"}})(m);
+                 },
+                 "object \"t\" (id 9): \"if\" tests flag 10, which nothing in the game sets on this map"},
         LintCase{"door key flag never set",
                  [](TmxBuilder& m) { m.object(thing(9, "gate", 16, 1, 1), {{"unlock", "41"}}); },
                  "object \"gate\" (id 9): \"unlock\" tests flag 41, which nothing in the game sets on this map"},
