@@ -1,5 +1,8 @@
 #include "ClassProperties.h"
 #include "world/MapClasses.h"
+#include "world/MapEntityFactory.h"
+#include <cstring>
+#include <initializer_list>
 
 namespace {
 constexpr ClassProperty kMode{"mode", "string", "Difficulty", ""};
@@ -12,19 +15,25 @@ constexpr ClassProperty kFlee{"flee", "string", "Direction", ""};
 constexpr ClassProperty kModel{"model", "string", "", ""};
 constexpr ClassProperty kTexture{"texture", "string", "", ""};
 
-bool isPushable(int32_t c) { return c == 2 || c == 8; }
-bool isBlock(int32_t c) { return c == 5 || c == 6; }
-bool isDoor(int32_t c) { return c == 7 || c == 16 || c == 17 || c == 25; }
-constexpr int32_t kTimsmith = 28;
+// What single classes read beyond their group's properties (see docs/maps.md).
+struct ClassExtras {
+    const char* name;
+    std::initializer_list<ClassProperty> properties;
+};
+const ClassExtras kExtras[] = {
+    {"PropCrate", {kDir, kFlag}},      {"PropBoulder", {kDir, kFlag}},      {"PropBlockLower", {kFlag}},
+    {"PropBlockRaise", {kFlag}},       {"PropLockDoor", {kFlag, kUnlock}},  {"PropDoor", {kFlag, kUnlock}},
+    {"PropGate", {kFlag, kUnlock}},    {"PropBlackGate", {kFlag, kUnlock}}, {"NPCTimsmith", {kFlee}},
+    {"ModelProp", {kModel, kTexture}},
+};
 }  // namespace
 
 std::vector<ClassProperty> classProperties(int32_t c) {
     std::vector<ClassProperty> properties{kMode, kHide};
-    if (isPushable(c)) properties.insert(properties.end(), {kDir, kFlag});
-    if (isBlock(c) || MapClasses::isPickup(c)) properties.push_back(kFlag);
-    if (isDoor(c)) properties.insert(properties.end(), {kFlag, kUnlock});
+    if (MapClasses::isPickup(c)) properties.push_back(kFlag);
     if (MapClasses::isTownsfolk(c) || MapClasses::isMonster(c)) properties.push_back(kFacing);
-    if (c == kTimsmith) properties.push_back(kFlee);
-    if (c == MapClasses::kModelProp) properties.insert(properties.end(), {kModel, kTexture});
+    for (const ClassExtras& extras : kExtras)
+        if (std::strcmp(extras.name, mapClassName(c)) == 0)
+            properties.insert(properties.end(), extras.properties.begin(), extras.properties.end());
     return properties;
 }
