@@ -3,6 +3,7 @@
 #include "world/MapClasses.h"
 #include "world/MapEntityFactory.h"
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 // The objects image holds one labelled tile per class number from 2 on.
