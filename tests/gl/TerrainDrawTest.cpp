@@ -1,4 +1,5 @@
 #include "support/GlTestContext.h"
+#include "core/FrameClock.h"
 #include "core/Log.h"
 #include "core/NameHash.h"
 #include "world/Environment.h"
@@ -59,4 +60,47 @@ TEST_F(TerrainDrawTest, WallsStandAtTheStep) {
     EXPECT_NE(wall, kSky);
     EXPECT_EQ(gl->readPixel(4, mid + 4), kSky) << "nothing stands beside the raised cell";
     EXPECT_EQ(gl->readPixel(mid, GlTestContext::kHeight - 3), kSky) << "nothing above the wall";
+}
+
+TEST_F(TerrainDrawTest, WallsTurnedFromTheSunAreNotBlack) {
+    // One white layer everywhere, so only the light differs between ground and wall.
+    TerrainLayer white;
+    white.surface.set("mats/white.png");
+    white.edge.set("mats/white.png");
+    Environment plain;
+    for (const TerrainLayer*& l : plain.layers) l = &white;
+    map.terrain.applyEnvironment(&plain);
+    const int mid = GlTestContext::kWidth / 2;
+    auto luminance = [](Rgba p) { return 0.299f * p.r + 0.587f * p.g + 0.114f * p.b; };
+    // The ground from straight above, then the raised cell's east face (away from the sun,
+    // which stands in the west) from level with its middle.
+    draw(glm::lookAt(vec3(2, 10, 2), vec3(2, 0, 2), vec3(0, 0, -1)), glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 20.0f));
+    Rgba ground = gl->readPixel(4, 4);
+    draw(glm::lookAt(vec3(12, 0.75f, 2), vec3(0, 0.75f, 2), vec3(0, 1, 0)), glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 30.0f));
+    Rgba shaded = gl->readPixel(mid, mid);
+    ASSERT_NE(shaded, kSky);
+    EXPECT_GT(luminance(shaded), 0.5f * luminance(ground)) << "wall " << shaded << ", ground " << ground;
+}
+
+TEST_F(TerrainDrawTest, WaterMovesWithTheClock) {
+    const TerrainLayer* water = findTerrainLayer(nameHash("water"));
+    ASSERT_NE(water, nullptr);
+    Environment flooded;
+    for (const TerrainLayer*& l : flooded.layers) l = water;
+    map.terrain.applyEnvironment(&flooded);
+    struct SetClock : FrameClock {
+        uint32_t now = 0;
+        uint32_t ticks() override { return now; }
+    } clock;
+    FrameClock::setProgramClock(&clock);
+    auto picture = [&](uint32_t ms) {
+        clock.now = ms;
+        draw(glm::lookAt(vec3(2, 10, 2), vec3(2, 0, 2), vec3(0, 0, -1)), glm::ortho(-3.0f, 3.0f, -3.0f, 3.0f, 0.1f, 20.0f));
+        return gl->readPixels();
+    };
+    std::vector<Rgba> before = picture(1000), later = picture(2500);
+    FrameClock::setProgramClock(nullptr);
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] == later[i] ? 0 : 1;
+    EXPECT_GT(changed, before.size() / 10) << "ripples drift and glints come and go";
 }
