@@ -4,7 +4,6 @@
 #include "flow/Missions.h"
 #include "flow/OrvathGame.h"
 #include "flow/SaveSlots.h"
-#include "flow/StateReport.h"
 #include "ui/UIArea.h"
 #include "world/MapPreloader.h"
 #include "world/TileMap.h"
@@ -76,10 +75,4 @@ void ScreenTitle::render(Game& game) {
     Screen::render(game);
 }
 
-void ScreenTitle::reportState(StateReport& report) const {
-    const UIOptions& shown = menus.top() == &menu.settingsMenu ? menu.settingsMenu.options : menu.options;
-    report.set("menu", shown.title.empty() ? "-" : shown.title);
-    std::string labels;
-    for (size_t i = 0; i < shown.optionCount(); ++i) labels += (i ? " | " : "") + shown.option(i).label;
-    report.set("options", labels);
-}
+void ScreenTitle::reportState(StateReport& report) const { menus.reportTop(report); }

@@ -113,6 +113,8 @@ void OrvathGameScene::update(float dt) {
         tileMap->advanceLoad();
         return;
     }
+    const OrvathGame& game = OrvathGame::instance();
+    hud.setPlayClock(game.playTime(), game.timerShown());
     if (isShowingTitle()) {
         // The map's name stands alone on black; the world waits behind it.
         hud.update(dt);
@@ -180,6 +182,7 @@ void OrvathGameScene::reportState(StateReport& report) const {
     report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportInventory(report);
     reportSequence(report);
+    if (paused) menuStack.reportTop(report);
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
             report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));
