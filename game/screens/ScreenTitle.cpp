@@ -26,8 +26,8 @@ void ScreenTitle::start() {
     camera.fov = kFieldOfView;
     logo.layer = kInterfaceLayer;
     logo.setImage("mats/logo-demo.png");
-    logo.setSize(170.0f, 186.0f);
-    logo.position = vec3(50.0f, 50.0f, 0.0f);
+    logo.setSize(kLogoSize.x, kLogoSize.y);
+    logo.position = vec3(kLogoAt, 0.0f);
     add(&logo);
     menus.add(&menu);
     add(&menus);
