@@ -1,0 +1,45 @@
+#include "RunResult.h"
+#include "GameRun.h"
+#include "TempFiles.h"
+#include <sstream>
+
+namespace {
+RunResult runScript(const std::string& name, const std::string& option, const std::string& text,
+                    std::vector<std::string> extra, const std::string& dir) {
+    RunResult run;
+    run.dir = dir.empty() ? saveDir(name) : dir;
+    run.report = tempPath(name + ".report");
+    std::string script = tempPath(name + (option == "--walk" ? ".walk" : ".replay"));
+    writeTextFile(script, text);
+    std::vector<std::string> args = {option, script, "--fast", "--save-dir", run.dir, "--report", run.report};
+    args.insert(args.end(), extra.begin(), extra.end());
+    run.status = runGame(args, &run.log);
+    run.report = readFile(run.report);
+    return run;
+}
+}  // namespace
+
+RunResult play(const std::string& name, const std::string& replay, std::vector<std::string> extra,
+               const std::string& dir) {
+    return runScript(name, "--replay", replay, std::move(extra), dir);
+}
+
+RunResult walk(const std::string& name, const std::string& steps, std::vector<std::string> extra,
+               const std::string& dir) {
+    return runScript(name, "--walk", steps, std::move(extra), dir);
+}
+
+std::string untilTitle(const std::string& then) { return std::to_string(kTitleFrame) + " -\n" + then; }
+
+std::string settingsBytes(uint8_t sound, uint8_t mode, uint8_t clock) {
+    return std::string{2, char(sound), char(mode), 1, char(clock), 0, 0, 1, 0};
+}
+
+void writeSettings(const std::string& dir, const std::string& bytes) { writeTextFile(dir + "/settings.dat", bytes); }
+
+std::string reportValue(const std::string& report, const std::string& key) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
