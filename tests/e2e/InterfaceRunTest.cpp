@@ -6,6 +6,8 @@
 #include "support/ParamName.h"
 #include "support/RunResult.h"
 #include "support/TempFiles.h"
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,90 @@ TEST(Interface, TheWorldMapOpenedWithEscapeIsDrawnThenClosesOntoThePauseMenu) {
     // The pause menu's first entry, "Resume", is written in white again.
     EXPECT_LT(brightPixels(map, 105, 118, 200, 142), 20u);
     EXPECT_GT(brightPixels(menu, 105, 118, 200, 142), 100u);
+}
+
+// A new game begun as a player begins one stands on the unlit fire at home, where "Light"
+// is offered; the story's first line is still being said there.
+constexpr const char* kFirstLine = "Morning, Orvath.";
+
+bool saysFirstLine(const RunResult& run) { return reportValue(run.report, "message").rfind(kFirstLine, 0) == 0; }
+
+TEST(Interface, ANewGameBegunFromTheTitleSaysItsFirstLineBesideTheFire) {
+    const std::string dir = saveDir("firstline");
+    // With the play-time clock on, Return skips the crawl.
+    writeSettings(dir, settingsBytes(0, 0, 1));
+    RunResult run = play("firstline", untilTitle("3 Return\n300 -\n3 Return\n600 -\n"), {}, dir);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.report.rfind("scene OrvathGameScene\nmap home\n", 0), 0u) << run.report;
+    const float away = distanceFromTheFire(run.report);
+    EXPECT_GE(away, 0.0f) << run.report;
+    EXPECT_LT(away, 1.2f) << run.report;
+    EXPECT_TRUE(saysFirstLine(run)) << run.report;
+}
+
+TEST(Interface, AContinuedGameSaysItsLoadLineAtTheFire) {
+    const std::string dir = saveDir("loadline");
+    std::string log;
+    // A game saved at home before its first lines were heard comes back at the fire.
+    ASSERT_EQ(runGame({"--map", "home", "--frames", "30", "--save-dir", dir}, &log), 0) << log;
+    RunResult run = play("loadline", "400 -\n2 Space\n700 -\n", {"--continue"}, dir);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_LT(distanceFromTheFire(run.report), 1.2f) << run.report;
+    EXPECT_TRUE(saysFirstLine(run)) << run.report;
+}
+
+// A game saved on the north fields, come from home, with the mini map on. Continued, it
+// waits on its load screen for a key; then the map's title shows and play goes on.
+RunResult playOnNorth1(const std::string& name, uint8_t clock, const std::vector<std::string>& shots) {
+    const std::string dir = saveDir(name);
+    Progress saved;
+    saved.reset();
+    saved.setDifficulty(Progress::kRelaxed);
+    saved.setRespawnRule(Progress::kRelaxed);
+    saved.setCurrentMap("north1");
+    saved.setPreviousMap("home");
+    saved.setFlag("shotmap", true);
+    EXPECT_TRUE(saveProgress(saved, dir + "/Save_1.sav"));
+    writeSettings(dir, settingsBytes(0, 0, clock));
+    std::vector<std::string> extra = {"--continue"};
+    for (const std::string& shot : shots) extra.insert(extra.end(), {"--shot", shot});
+    return play(name, "400 -\n2 Space\n700 -\n", extra, dir);
+}
+
+// Where the mean difference between a box of `from` and the same box of `to` moved down by
+// dy is least, for dy from 0 to 48.
+int bestDrop(const Picture& from, const Picture& to, int x0, int y0, int x1, int y1) {
+    int best = -1;
+    double least = 1e30;
+    for (int dy = 0; dy <= 48; ++dy) {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c) sum += std::abs(int(from.at(x, y)[c]) - int(to.at(x, y + dy)[c]));
+        if (sum < least) least = sum, best = dy;
+    }
+    return best;
+}
+
+TEST(Interface, TimerOnShowsThePlayClockAndMovesTheMiniMapUnderIt) {
+    const std::string off = tempPath("clock-off.png"), on = tempPath("clock-on.png"), later = tempPath("clock-later.png");
+    RunResult without = playOnNorth1("clock-off", 0, {"900:" + off});
+    RunResult with = playOnNorth1("clock-on", 1, {"900:" + on, "1000:" + later});
+    ASSERT_EQ(without.status, 0) << without.log;
+    ASSERT_EQ(with.status, 0) << with.log;
+    Picture plain, timed, afterwards;
+    ASSERT_TRUE(plain.load(off));
+    ASSERT_TRUE(timed.load(on));
+    ASSERT_TRUE(afterwards.load(later));
+    // The clock is written in white at the bottom left, and counts on.
+    EXPECT_EQ(brightPixels(plain, 10, 315, 160, 345), 0u);
+    EXPECT_GT(brightPixels(timed, 10, 315, 160, 345), 60u);
+    size_t changed = 0;
+    for (int y = 315; y < 345; ++y)
+        for (int x = 10; x < 160; ++x) changed += std::memcmp(timed.at(x, y), afterwards.at(x, y), 3) != 0;
+    EXPECT_GT(changed, 10u);
+    // The compass of the mini map, centred at (540, 47) without the clock, is 32 lower with it.
+    EXPECT_EQ(bestDrop(plain, timed, 510, 17, 570, 77), 32);
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #include "support/GameRun.h"
 #include "support/RunResult.h"
 #include "support/TempFiles.h"
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -117,16 +116,6 @@ const std::string kLightTheFire =
     "wait 30\nhold Space 60\nwait 10\npress Space\nwait 20\n";
 // A saved game waits on its load screen until a key is pressed; then the map comes.
 const std::string kPastTheLoadScreen = "wait 400\npress Space\nuntil map north1 600\nwait 30\n";
-
-// How far the player stands from the save fire, over the ground; -1 without either.
-float distanceFromTheFire(const std::string& report) {
-    float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;
-    const std::string fire = reportValue(report, "entity PropSaveSwitch fire");
-    if (sscanf(reportValue(report, "player").c_str(), "%f %f %f", &px, &py, &pz) != 3 ||
-        sscanf(fire.c_str(), "%f %f %f", &fx, &fy, &fz) != 3)
-        return -1.0f;
-    return std::hypot(px - fx, pz - fz);
-}
 
 // Back at the fire means on its cell (two units wide), pushed out of the fire's own box.
 void expectAtTheFireOfNorth1(const RunResult& run) {

@@ -1,6 +1,8 @@
 #include "RunResult.h"
 #include "GameRun.h"
 #include "TempFiles.h"
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -42,4 +44,13 @@ std::string reportValue(const std::string& report, const std::string& key) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
     return {};
+}
+
+float distanceFromTheFire(const std::string& report) {
+    float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;
+    const std::string fire = reportValue(report, "entity PropSaveSwitch fire");
+    if (sscanf(reportValue(report, "player").c_str(), "%f %f %f", &px, &py, &pz) != 3 ||
+        sscanf(fire.c_str(), "%f %f %f", &fx, &fy, &fz) != 3)
+        return -1.0f;
+    return std::hypot(px - fx, pz - fz);
 }
