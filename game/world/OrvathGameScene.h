@@ -40,7 +40,6 @@ public:
     void reportState(StateReport& report) const override;
     // The pause menu has closed: play goes on.
     void done() override;
-    bool isPaused() const { return paused; }
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
