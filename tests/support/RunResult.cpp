@@ -3,7 +3,6 @@
 #include "TempFiles.h"
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 RunResult runScript(const std::string& name, const std::string& option, const std::string& text,
@@ -38,13 +37,6 @@ std::string settingsBytes(uint8_t sound, uint8_t mode, uint8_t clock) {
 }
 
 void writeSettings(const std::string& dir, const std::string& bytes) { writeTextFile(dir + "/settings.dat", bytes); }
-
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
 
 float distanceFromTheFire(const std::string& report) {
     float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;

@@ -26,8 +26,6 @@ std::string untilTitle(const std::string& then);
 std::string settingsBytes(uint8_t sound, uint8_t mode, uint8_t clock);
 void writeSettings(const std::string& dir, const std::string& bytes);
 
-// The value of one report line ("key value"), or "" when the key is missing.
-std::string reportValue(const std::string& report, const std::string& key);
 // How far the player stands from the save fire named "fire", over the ground; -1
 // without either in the report.
 float distanceFromTheFire(const std::string& report);
