@@ -23,6 +23,7 @@
 #include "world/OrvathGameScene.h"
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 constexpr const char* kMusicFile = "data/music.xml";
@@ -77,6 +78,21 @@ void OrvathGame::quit() {
     gameRunning = false;
     Game::quit();
     gameService().shutdown();
+}
+
+void OrvathGame::shutdown() {
+    gameRunning = false;
+    delete std::exchange(pendingScene, nullptr);
+    if (Scene* scene = std::exchange(currentScene, nullptr)) {
+        if (scene->state != Scene::kEnded) {
+            scene->state = Scene::kEnded;
+            scene->stop();
+        }
+        delete scene;
+    }
+    preloader.reset();
+    MusicPlayer::get().closeDevice();
+    SoundSystem::get().shutdown();
 }
 
 void OrvathGame::sceneEnded(Scene* scene) {
