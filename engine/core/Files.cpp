@@ -34,6 +34,18 @@ bool isAbsolutePath(const std::string& path) {
     return isSeparator(path[0]) || (path.size() > 1 && path[1] == ':');
 }
 
+bool staysInData(const char* path) {
+    if (!path || !*path) return true;
+    if (isAbsolutePath(path)) return false;
+    for (const char* part = path; *part;) {
+        const char* end = part;
+        while (*end && !isSeparator(*end)) ++end;
+        if (end - part == 2 && part[0] == '.' && part[1] == '.') return false;
+        part = *end ? end + 1 : end;
+    }
+    return true;
+}
+
 std::string normalisePath(const std::string& path) {
     std::string out = path;
     for (char& c : out)

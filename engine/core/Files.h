@@ -11,6 +11,9 @@ std::string basePath();
 // Tests and tools may point the data folder somewhere else than the executable's.
 void setBasePath(const std::string& path);
 bool isAbsolutePath(const std::string& path);
+// A name taken from a data file may only point inside the data folder: it is relative and
+// has no ".." part. Null and empty names point nowhere and pass.
+bool staysInData(const char* path);
 std::string normalisePath(const std::string& path);
 std::string joinPath(const std::string& folder, const std::string& name);
 std::string fullPath(const std::string& path);

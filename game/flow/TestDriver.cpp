@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "StateReport.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "core/WindowPicture.h"
 #include "world/MapPaths.h"
@@ -91,6 +92,8 @@ bool TestDriver::prepare() {
         walker = std::make_unique<WalkRunner>(std::move(script));
         replaying = true;
     }
+    // Nobody is there to close a box in a run that ends by itself: the error is logged only.
+    if (replaying || options.frames) setMessageBoxesEnabled(false);
     if (!options.map.empty() && !fileExists(fullPath(mapPath(options.map.c_str())))) {
         fprintf(stderr, "orvath: --map %s: there is no %s\n", options.map.c_str(), mapPath(options.map.c_str()).c_str());
         return false;

@@ -119,6 +119,10 @@ void OrvathGameScene::update(float dt) {
         if (graphics) graphics->setFade(wipeAngle, 1.0f);
         return;
     }
+    if (startFailed) {
+        OrvathGame::instance().showTitle();
+        return;
+    }
     fadeInClock += dt;
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
@@ -198,6 +202,7 @@ void OrvathGameScene::reportSequence(StateReport& report) const {
     std::string message = hud.isMessageShowing() ? hud.message.text() : "-";
     std::replace(message.begin(), message.end(), '\n', ' ');
     report.set("message", message);
+    report.set("notice", isShowingTitle() ? hud.noticeText.text() : "-");
 }
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {

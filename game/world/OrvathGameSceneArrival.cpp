@@ -19,7 +19,6 @@
 #include "player/Player.h"
 #include "sequences/CurrentSequence.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr const char* kDemoEndMap = "maps/far41.tmx";
@@ -28,13 +27,6 @@ constexpr int32_t kSouth = 3;
 constexpr float kHalfTurn = 3.1415927f;
 constexpr float kArrivalHold = 0.6f;
 
-uint16_t stemKey(const std::string& path) { return nameHash(fileStem(path.c_str(), false).c_str()); }
-
-// The grid axis nearest to a heading, as a unit step.
-vec3 axisOf(vec3 heading) {
-    if (std::fabs(heading.x) > std::fabs(heading.z)) return vec3(heading.x > 0 ? 1.0f : -1.0f, 0.0f, 0.0f);
-    return vec3(0.0f, 0.0f, heading.z < 0 ? -1.0f : 1.0f);
-}
 }  // namespace
 
 void OrvathGameScene::leaveMap(const std::string& path, int32_t direction) {
@@ -53,7 +45,7 @@ void OrvathGameScene::followMapChange(float dt) {
     transitionElapsed = 0.0f;
     std::string path = mapPath(player->pendingMap.str());
     player->pendingMap.set(nullptr);
-    if (stemKey(path) == nameHash(tileMap->data.name.str(""))) return;
+    if (mapNameKey(path) == nameHash(tileMap->data.name.str(""))) return;
     player->resetMotion();
     if (path == kDemoEndMap) {
         OrvathGame::instance().showDemoCredits();
@@ -193,7 +185,7 @@ bool OrvathGameScene::arriveByLinkArea(vec3& position, int32_t& direction) {
         direction = cx <= 0 ? 2 : 4;
     else if (cy <= 0 || cy > height - 2)
         direction = cy <= 0 ? 3 : 1;
-    vec3 way = direction ? directionVector(direction) : axisOf(player->heading);
+    vec3 way = direction ? directionVector(direction) : directionVector(nearestDirection(player->heading));
     int dx = int(way.x), dz = int(way.z);
     int x = area->x + area->width * (dx + 1) / 2;
     int z = area->y + area->height * (dz + 1) / 2;

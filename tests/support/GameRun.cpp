@@ -28,6 +28,13 @@ int runGame(const std::vector<std::string>& args, std::string* log) {
     return status;
 }
 
+std::string reportValue(const std::string& report, const std::string& key) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+    return {};
+}
+
 bool Picture::load(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return false;

@@ -11,6 +11,9 @@ std::string saveDir(const std::string& name);
 // Runs the game to its end; the exit status, or -1 when it did not end in time.
 int runGame(const std::vector<std::string>& args, std::string* log = nullptr);
 
+// The value of one line ("key value") of a report, or "" when the key is missing.
+std::string reportValue(const std::string& report, const std::string& key);
+
 // A screenshot read back as RGBA rows.
 struct Picture {
     int width = 0, height = 0;

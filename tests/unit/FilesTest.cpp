@@ -17,6 +17,17 @@ TEST(Paths, AbsolutePathsStayAndRelativeOnesJoinTheBase) {
     setBasePath("");
 }
 
+// Names a map or table supplies: anything that could reach outside the game's folder is refused.
+TEST(Paths, OnlyNamesInsideTheDataFolderStayInData) {
+    const char* const hostile[] = {"/tmp/x.iqm", "\\server\\x.png", "C:\\x.png", "c:x.png", "..",
+                                   "../x.iqm", "../../../../etc/passwd", "models/../../x.iqm", "models/..",
+                                   "models\\..\\..\\x.iqm", "models/..\\x.iqm", "./../x", "a//../x"};
+    for (const char* name : hostile) EXPECT_FALSE(staysInData(name)) << name;
+    const char* const kept[] = {"models/tree4.iqm", "mats/a.png", "home", "maps\\home.tmx", "...", "..x/a",
+                                "a..", "models/x..iqm", "./models/a.iqm", "", nullptr};
+    for (const char* name : kept) EXPECT_TRUE(staysInData(name)) << (name ? name : "null");
+}
+
 struct ExtensionCase {
     const char* path;
     const char* extension;
