@@ -64,6 +64,7 @@ int32_t OrvathGame::init() {
     trace("------\nINIT\n------\n");
     int32_t status = Game::init();
     if (status != 0) return status;
+    initialised = true;
     targetFrameRate = 60;
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();
@@ -91,6 +92,8 @@ void OrvathGame::shutdown() {
         delete scene;
     }
     preloader.reset();
+    // The sound players are made by the rest of init; a start that failed made none.
+    if (!initialised) return;
     MusicPlayer::get().closeDevice();
     SoundSystem::get().shutdown();
 }

@@ -71,6 +71,7 @@ public:
 private:
     OrvathGame();
 
+    bool initialised = false;
     bool slotUsed = false;
     bool slotFinished = false;
     SlotSummary slotSummaries[kSaveSlotCount];
