@@ -21,6 +21,8 @@ std::string fileExtension(const char* path);
 bool hasExtension(const char* path, const char* ext);
 std::string fileStem(const char* path, bool keepExtension);
 
+// Regular files only: anything else in the file's place (a FIFO, a device, a folder)
+// fails at once, with SDL's error text saying so.
 SDL_RWops* openFile(const std::string& path, const char* mode);
 // Both close the stream when nothing moved; the caller must not close it again then.
 size_t readBlock(SDL_RWops* stream, void* buffer, size_t size, size_t count);

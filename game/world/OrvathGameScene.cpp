@@ -184,8 +184,9 @@ void OrvathGameScene::reportState(StateReport& report) const {
     report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportInventory(report);
     reportSequence(report);
+    // Only what is in play: a taken pickup, a vanished monster or cut grass is paused.
     for (const Entity* e : entities)
-        if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
+        if (e && e != &kRemovedEntity && isAlive(e) && isDrawable(e) && e->isType(MapEntity::kMapEntityTypeId))
             report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));
 }
 

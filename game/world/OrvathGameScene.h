@@ -47,6 +47,9 @@ public:
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
     void leaveMap(const std::string& path, int32_t exitDirection);
+    // Loads the map being played again from its file (its author has changed it): the
+    // player stays where it stands; the rest goes as for any arrival.
+    void reloadMap();
     // What the camera follows.
     vec3 followPoint() const;
     Player& thePlayer() const { return *player; }
@@ -101,6 +104,8 @@ private:
     bool continueAtSavePoint = false;
     std::string arrivalName;
     bool respawning = false;
+    bool reloading = false;
+    vec3 reloadPlace{0.0f};
     // The first map could not be read: its notice shows, then the title.
     bool startFailed = false;
     float transitionTime = 0.0f;

@@ -34,6 +34,15 @@ void OrvathGameScene::leaveMap(const std::string& path, int32_t direction) {
     player->exitDirection = uint32_t(direction);
 }
 
+void OrvathGameScene::reloadMap() {
+    if (isLoading() || arrivalName.empty()) return;
+    reloading = true;
+    reloadPlace = player->position;
+    player->resetMotion();
+    // A file that does not parse leaves the map as it was.
+    if (!tileMap->requestLoad(mapPath(arrivalName.c_str()).c_str(), 0, this)) reloading = false;
+}
+
 void OrvathGameScene::followMapChange(float dt) {
     if (player->pendingMap.empty()) return;
     GraphicsContext* graphics = GraphicsContext::instance();
@@ -124,6 +133,7 @@ void OrvathGameScene::mapLoaded(const char* fileName) {
     party().takeMap(tileMap);
     playMapMusic();
     respawning = false;
+    reloading = false;
     transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
     showTitleOnFirstVisit(p);
     if (p.hasFlag("ending") && !p.hasFlag("newgame+")) {
@@ -143,6 +153,10 @@ void OrvathGameScene::playMapMusic() {
 
 vec3 OrvathGameScene::arrivalPoint(int32_t& direction) {
     const MapData& data = tileMap->data;
+    if (reloading) {
+        direction = 0;
+        return reloadPlace;
+    }
     vec3 position = tileMap->cellPoint(data.width / 2, data.height / 2, 0.5f, 0.5f);
     if (respawning) {
         direction = 0;

@@ -20,8 +20,9 @@ std::string saveDir(const std::string& name) {
     return dir;
 }
 
-int runGame(const std::vector<std::string>& args, std::string* log) {
+int runGame(const std::vector<std::string>& args, std::string* log, const std::string& program) {
     OrvathProcess game;
+    if (!program.empty()) game.program = program;
     if (!game.start(args)) return -1;
     int status = game.wait(240);
     if (log) *log = game.log();
