@@ -211,8 +211,11 @@ TEST_F(IqmPose, ChoosesFramesOfTheAnimation) {
         {"Cycle", 22.5f, 22.5f}, {"Cycle", 9.5f, 24.5f},  // between 29 and the wrap to 20
     };
     for (const Case& c : cases) {
+        // Skinning writes the mesh's arrays in place: renderers must see it as changed.
+        uint64_t before = mesh.revision();
         pose(c.framePosition / 30.0f, c.animation);
         EXPECT_NEAR(shownFrame(), c.fileFrame, 2e-3f) << (c.animation ? c.animation : "all") << " at " << c.framePosition;
+        EXPECT_NE(mesh.revision(), before);
     }
 }
 
