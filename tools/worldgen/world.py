@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the maps of home, the fields, the town, the south, the forest, the mountains,
-the cold and the volcano into content/maps (or the folder given):
-python3 tools/worldgen/world.py [FOLDER]. The maps are ordinary Tiled maps; change these
-scripts and run them again rather than editing the files they write by hand."""
+"""Writes the maps of the world into content/maps (or the folder given):
+python3 tools/worldgen/world.py [FOLDER]. The maps drawn by hand in content/mapsrc come
+first (drawn.py); the regions not drawn yet are still made by their scripts here. The
+results are ordinary Tiled maps; change the drawings or the scripts and run this again
+rather than editing the files it writes."""
 
 import os
 import sys
 
 import blight
+import drawn
 import fields
 import forest
 import mountains
@@ -34,8 +36,15 @@ def check_progress_names(maps):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "maps")
-    maps = [make() for region in (fields, town, south, forest, mountains, volcano, blight, tower) for make in region.MAPS]
+    content = os.path.join(here, "..", "..", "content")
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(content, "maps")
+    try:
+        maps = drawn.drawn_maps(os.path.join(content, "mapsrc"))
+    except drawn.DrawError as e:
+        sys.exit(str(e))
+    made = {m.name for m in maps}
+    maps += [make() for region in (fields, town, south, forest, mountains, volcano, blight, tower)
+             for make in region.MAPS if make.__name__ not in made]
     check_progress_names(maps)
     for m in maps:
         m.write(folder)
