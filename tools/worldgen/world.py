@@ -10,7 +10,6 @@ import sys
 
 import blight
 import drawn
-import fields
 import forest
 import mountains
 import south
@@ -43,7 +42,7 @@ if __name__ == "__main__":
     except drawn.DrawError as e:
         sys.exit(str(e))
     made = {m.name for m in maps}
-    maps += [make() for region in (fields, town, south, forest, mountains, volcano, blight, tower)
+    maps += [make() for region in (town, south, forest, mountains, volcano, blight, tower)
              for make in region.MAPS if make.__name__ not in made]
     check_progress_names(maps)
     for m in maps:
