@@ -378,7 +378,7 @@ class DrawnMap:
         return props
 
     # Building ----------------------------------------------------------------
-    def build(self):
+    def build(self, check=True):
         self.layout()
         self.find_things()
         m = TmxMap(self.name, self.width, self.height, env=self.settings["env"], music=self.settings["music"],
@@ -410,7 +410,8 @@ class DrawnMap:
                                    turns=int(entry.options.get("turn", 0)), props=props, flipx="flip" in entry.options)
                 assert made == oid
         self.tmx = m
-        self.check()
+        if check:
+            self.check()
         return m
 
     # Checks --------------------------------------------------------------------
