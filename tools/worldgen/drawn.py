@@ -93,9 +93,8 @@ class DrawnMap:
             if raw[0] in " \t":
                 if not entry:
                     self.fail(number, "a property without a thing above it")
+                # A command that takes nothing (block, party) may stand alone.
                 key, sep, value = line.strip().partition("=")
-                if not sep:
-                    self.fail(number, "a property is written 'name = value'")
                 entry.props.append((key.strip(), value.strip(), number))
                 continue
             word, _, rest = line.partition(" ")
