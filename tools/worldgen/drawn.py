@@ -26,8 +26,9 @@ ITEMS = {name: CLASSES[name] - 2 for name in ("key", "sword", "axe", "firesword"
                                               "dress", "velmiresword")}
 # Properties read where they are needed rather than run in order; they keep their own names.
 ATTRIBUTES = {"flag", "facing", "dir", "model", "texture", "unlock", "flee", "enter", "mode"}
-# Things that stand in a walker's way, unless they open (a flag or a key) or give way.
-SOLID = {3, 7, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 22, 25, 26, 27, 28, 29, 30, 31, 60}
+# Things that stand in a walker's way, unless they open (a flag or a key) or give way. Trees
+# fall to the axe, crates and boulders move, grass is walked through.
+SOLID = {7, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 22, 25, 26, 27, 28, 29, 30, 31}
 OPENS = {7, 16, 17, 25}
 MUST_REACH = {4, 12, 15, 18, 22} | set(range(26, 32)) | set(range(34, 50))
 MAY_STAND_OUTSIDE = {3, 60, 63}
