@@ -1,5 +1,6 @@
 #include "flow/DriverOptions.h"
 #include "flow/OrvathGame.h"
+#include "flow/SaveFolder.h"
 #include "flow/TestDriver.h"
 #include <SDL.h>
 #include <cstdio>
@@ -10,6 +11,12 @@ int main(int argc, char** argv) {
     if (!options.parse(argc, argv, error)) {
         fprintf(stderr, "orvath: %s\n%s\n", error.c_str(), DriverOptions::kUsage);
         return 2;
+    }
+    std::string problem;
+    if (options.saveDir.empty() && saveFolder(&problem).empty()) {
+        fprintf(stderr, "orvath: nowhere to keep settings and saves: %s. Set HOME, or start with --save-dir DIR.\n",
+                problem.c_str());
+        return 1;
     }
     TestDriver driver(options);
     if (!driver.prepare()) return 2;

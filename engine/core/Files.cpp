@@ -1,8 +1,13 @@
 #include "Files.h"
 #include "Log.h"
 #include "NameHash.h"
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -12,6 +17,18 @@ std::string& basePathOverride() {
 }
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+// open(2) flags for a C mode text; -1 for a mode that is not one.
+int openFlags(const char* mode) {
+    if (!mode) return -1;
+    const bool both = std::strchr(mode, '+') != nullptr;
+    switch (mode[0]) {
+        case 'r': return both ? O_RDWR : O_RDONLY;
+        case 'w': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        case 'a': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        default: return -1;
+    }
+}
 }  // namespace
 
 std::string basePath() {
@@ -32,6 +49,18 @@ void setBasePath(const std::string& path) {
 bool isAbsolutePath(const std::string& path) {
     if (path.empty()) return false;
     return isSeparator(path[0]) || (path.size() > 1 && path[1] == ':');
+}
+
+bool staysInData(const char* path) {
+    if (!path || !*path) return true;
+    if (isAbsolutePath(path)) return false;
+    for (const char* part = path; *part;) {
+        const char* end = part;
+        while (*end && !isSeparator(*end)) ++end;
+        if (end - part == 2 && part[0] == '.' && part[1] == '.') return false;
+        part = *end ? end + 1 : end;
+    }
+    return true;
 }
 
 std::string normalisePath(const std::string& path) {
@@ -84,7 +113,35 @@ std::string fileStem(const char* path, bool keepExtension) {
 }
 
 SDL_RWops* openFile(const std::string& path, const char* mode) {
-    return SDL_RWFromFile(fullPath(path).c_str(), mode);
+    const std::string full = fullPath(path);
+    const int flags = openFlags(mode);
+    if (flags < 0) {
+        SDL_SetError("Couldn't open %s: bad mode %s", full.c_str(), mode ? mode : "");
+        return nullptr;
+    }
+    // Opened without waiting, so that a FIFO in a file's place cannot hold the program,
+    // and kept only when it is a regular file: nothing else ends like one.
+    const int fd = ::open(full.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SDL_SetError("Couldn't open %s: %s", full.c_str(), strerror(errno));
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        SDL_SetError("Couldn't open %s: not a regular file", full.c_str());
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = fdopen(fd, mode);
+    if (!file) {
+        SDL_SetError("Couldn't open %s: %s", full.c_str(), strerror(errno));
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (!stream) fclose(file);
+    return stream;
 }
 
 size_t readBlock(SDL_RWops* stream, void* buffer, size_t size, size_t count) {

@@ -1,8 +1,10 @@
 #include "GraphicsContext.h"
+#include "Files.h"
 #include "Log.h"
 #include "FrameClock.h"
 #include "render/Camera.h"
 #include "render/ShaderTable.h"
+#include <SDL_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -94,6 +96,17 @@ int32_t GraphicsContext::init(const char* title) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     createRenderTargets();
     return 0;
+}
+
+void GraphicsContext::setIcon(const char* path) {
+    if (!window) return;
+    SDL_Surface* icon = IMG_Load(fullPath(path).c_str());
+    if (!icon) {
+        logMessage("Couldn't load the window icon %s: %s\n", path, IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void GraphicsContext::deleteRenderTargets() {

@@ -20,6 +20,9 @@ public:
     static GraphicsContext* instance();
 
     int32_t init(const char* title);
+    // The picture desktops show for the window (task bar, window switcher), from a PNG
+    // in the data folder. Without it the window keeps the desktop's default.
+    void setIcon(const char* path);
     void beginFrame();
     void updateCameraMatrices();
     void present();

@@ -39,8 +39,8 @@ InputManager& InputManager::instance() {
 InputManager::InputManager() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         logMessage("SDL game controller initialization failed.  Error: %s\n", SDL_GetError());
-    else if (SDL_RWops* db = SDL_RWFromFile("gamecontrollerdb.txt", "rb"))
-        SDL_GameControllerAddMappingsFromRW(db, 1);
+    else
+        addControllerMappings(kMappingFile);
     reset();
     bindDefaults();
 }
@@ -107,7 +107,6 @@ void InputManager::handleKey(const SDL_KeyboardEvent& key) {
     }
     if (key.type == SDL_KEYDOWN) {
         slot->scancode = scancode;
-        slot->keycode = uint16_t(key.keysym.sym & 0xFFFF);
         if (slot->state < kPressed) slot->state = kPressed;
     } else if (slot->scancode == scancode) {
         slot->state = kReleased;
@@ -143,6 +142,27 @@ void InputManager::handleDeviceRemoved(int32_t instanceId) {
     openController = nullptr;
     controller = ControllerState{};
     trace("Disconnected controller %d\n", instanceId);
+    // A pad still plugged in takes over, so unplugging one of two leaves the other working.
+    takeUpController(instanceId);
+}
+
+void InputManager::takeUpController(int32_t except) {
+    for (int index = 0; index < SDL_NumJoysticks() && controller.instanceId == -1; ++index)
+        if (SDL_JoystickGetDeviceInstanceID(index) != except) handleDeviceAdded(index);
+}
+
+void InputManager::addControllerMappings(const char* path) {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return;
+    int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+    if (added < 0) {
+        logMessage("Couldn't read the controller mappings in %s: %s\n", path, SDL_GetError());
+        return;
+    }
+    logMessage("Controller mappings read from %s: %d\n", path, added);
+    // SDL announces no pad that a mapping makes known after it was plugged in.
+    takeUpController(-1);
 }
 
 void InputManager::afterEvents() {
@@ -165,16 +185,18 @@ void InputManager::endFrame() {
     }
 }
 
-bool InputManager::anySlotIs(uint16_t key, bool pressedOnly) const {
+// By the key's place only: on other layouts a key's code can equal another key's place
+// (AZERTY's ')' has the code of Escape's place).
+bool InputManager::anySlotIs(uint16_t scancode, bool pressedOnly) const {
     for (const KeySlot& s : keySlots) {
         bool match = pressedOnly ? s.state == kPressed : held(s.state);
-        if (match && (s.scancode == key || s.keycode == key)) return true;
+        if (match && s.scancode == scancode) return true;
     }
     return false;
 }
 
-bool InputManager::isKeyDown(uint16_t key) const { return anySlotIs(key, false); }
-bool InputManager::isKeyPressed(uint16_t key) const { return anySlotIs(key, true); }
+bool InputManager::isKeyDown(uint16_t scancode) const { return anySlotIs(scancode, false); }
+bool InputManager::isKeyPressed(uint16_t scancode) const { return anySlotIs(scancode, true); }
 
 int32_t InputManager::keyState(uint16_t scancode) const {
     if (scancode == 0) return kUp;

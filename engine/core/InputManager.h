@@ -9,10 +9,11 @@ public:
     enum KeyState : int32_t { kUp = 0, kReleased = 1, kPressed = 2, kHeld = 3 };
     static constexpr int kKeySlots = 8;
     static constexpr int kActions = 10;
+    // The name of SDL's controller mapping file, read from the working folder when present.
+    static constexpr const char* kMappingFile = "gamecontrollerdb.txt";
 
     struct KeySlot {
         uint16_t scancode = 0;
-        uint16_t keycode = 0;
         int32_t state = kUp;
     };
     struct ControllerState {
@@ -29,9 +30,13 @@ public:
     void reset();
     void bindDefaults();
     void bindAction(int action, uint16_t key1, uint16_t key2);
+    // Adds the mappings of an SDL controller mapping file (a missing file adds none) and
+    // takes up a pad already plugged in that they make known.
+    void addControllerMappings(const char* path);
 
-    bool isKeyDown(uint16_t key) const;
-    bool isKeyPressed(uint16_t key) const;
+    // Keys are named by their place on the keyboard (SDL scancodes), whatever the layout.
+    bool isKeyDown(uint16_t scancode) const;
+    bool isKeyPressed(uint16_t scancode) const;
     bool isActionHeld(int action) const;
     bool isActionPressed(int action) const;
     bool anyActionPressed() const;
@@ -55,9 +60,11 @@ private:
     void handleControllerButton(const SDL_ControllerButtonEvent& button);
     void handleDeviceAdded(int32_t deviceIndex);
     void handleDeviceRemoved(int32_t instanceId);
+    // Opens the first controller plugged in, other than `except`, while none is stored.
+    void takeUpController(int32_t except);
     int32_t keyState(uint16_t scancode) const;
     int32_t actionKeyState(int action) const;
-    bool anySlotIs(uint16_t key, bool pressedOnly) const;
+    bool anySlotIs(uint16_t scancode, bool pressedOnly) const;
     bool directionHeld(int direction) const;
 
     SDL_GameController* openController = nullptr;

@@ -140,7 +140,6 @@ public:
 
 private:
     void stepBehaviours(float dt);
-    void stepAnimation(float dt);
     void turnToHeading(float dt);
     void advanceModel(float dt);
     void stepFootsteps();

@@ -13,17 +13,26 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Null when the temporary file cannot be created (SDL's error text says why). A
-    // failing writeBlock closes the stream itself; then do not commit.
+    // Null when the temporary file cannot be created. The stream gathers the bytes in
+    // memory, so its writes never fail: a full disk shows at commit.
     SDL_RWops* open();
-    // Closes the stream, syncs the data and renames it over the real file. False (with
-    // SDL's error text set) leaves the real file as it was.
+    // Writes the bytes, syncs them and renames the file over the real one. False leaves
+    // the real file as it was.
     bool commit();
+    // After a failure: errno of the step that failed (SDL's error text says which step).
+    int error() const { return failure; }
 
 private:
+    bool fail(const char* step, const std::string& path, int code);
+    static size_t SDLCALL gather(SDL_RWops* stream, const void* data, size_t size, size_t count);
+    static int SDLCALL release(SDL_RWops* stream);
+
     std::string target;
     std::string temporary;
+    std::string bytes;
     SDL_RWops* stream = nullptr;
+    int fd = -1;
+    int failure = 0;
     bool created = false;
     bool committed = false;
 };

@@ -30,6 +30,8 @@ struct DriverOptions {
     uint32_t frames = 0;
     std::vector<Shot> shots;
     std::string report;
+    // Load the map being played again whenever its file changes (for map authors).
+    bool watch = false;
 
 private:
     bool given = false;

@@ -1,11 +1,14 @@
 #include "OrvathGame.h"
 #include "GameService.h"
+#include "GameUI.h"
 #include "Progress.h"
+#include "SaveFolder.h"
 #include "SaveSlots.h"
 #include "Settings.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "core/Files.h"
+#include "core/InputManager.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "render/Textbox.h"
@@ -29,12 +32,21 @@ constexpr const char* kMusicFile = "data/music.xml";
 constexpr const char* kChiptuneFile = "data/music8.xml";
 constexpr const char* kAboutPage = "data/about.html";
 constexpr const char* kDefaultFont = "fonts/body2";
+constexpr const char* kWindowIcon = "icon.png";
 constexpr const char* kTownMap = "maps/town.tmx";
 // Where a new game begins, and what the title shows while the town is not there.
 constexpr const char* kHomeMap = "maps/home.tmx";
 constexpr int kPreloadFlags = 3;
 constexpr uint8_t kDefaultTextSize = 18;
 enum SoundSetting : uint8_t { kSoundOn = 0, kMusicOff = 1, kAllOff = 2, kChiptune = 3 };
+
+constexpr float kSaveFailureTime = 5.0f;
+
+// A save that failed is told on the HUD, unless it is saying something else.
+void tellOnTheHud(const char* text) {
+    GameUI* hud = GameUI::instance();
+    if (hud && !hud->isMessageShowing()) hud->showMessage(text, kSaveFailureTime, GameUI::kStyleSay);
+}
 
 // A file path as a URL: everything but plain characters percent-encoded.
 std::string fileUrl(const std::string& path) {
@@ -52,7 +64,7 @@ std::string fileUrl(const std::string& path) {
 }
 }  // namespace
 
-OrvathGame::OrvathGame() : Game("Orvath of Velmire") {}
+OrvathGame::OrvathGame() : Game("Orvath of Velmire") { setSaveFailureTeller(tellOnTheHud); }
 
 OrvathGame& OrvathGame::instance() {
     static OrvathGame game;
@@ -63,6 +75,11 @@ int32_t OrvathGame::init() {
     trace("------\nINIT\n------\n");
     int32_t status = Game::init();
     if (status != 0) return status;
+    graphics.setIcon(kWindowIcon);
+    // Beside the file in the working folder, the one in the player's data folder is read.
+    std::string playerFolder = playerDataFolder();
+    if (!playerFolder.empty())
+        InputManager::instance().addControllerMappings(joinPath(playerFolder, InputManager::kMappingFile).c_str());
     targetFrameRate = 60;
     MusicPlayer::get().setFlagQuery([](uint16_t key) { return progress().hasFlag(key); });
     applySettings();
@@ -130,7 +147,12 @@ void OrvathGame::startNewGameAfterIntro(uint8_t difficulty) {
 }
 
 void OrvathGame::continueGame() {
-    reloadCurrentSlot();
+    // The title shows a slot that does not read whole as damaged; no game starts from it.
+    if (!reloadCurrentSlot()) {
+        logMessage("Couldn't continue: %s cannot be read\n", saveSlotPath(kCurrentSlot).c_str());
+        showTitle();
+        return;
+    }
     if (progress().hasFlag("newgame+")) {
         settings()[kSettingsSound] = kChiptune;
         saveSettings();
@@ -139,7 +161,10 @@ void OrvathGame::continueGame() {
 }
 
 void OrvathGame::loadGame(const char* path) {
-    loadGameFile(path ? path : "");
+    if (!loadGameFile(path ? path : "")) {
+        logMessage("Couldn't load save %s\n", path ? path : "");
+        return;
+    }
     startGame();
 }
 
@@ -235,8 +260,9 @@ void OrvathGame::scanSaveSlots() {
     slotUsed = slotFinished = false;
     for (uint8_t slot = 0; slot < kSaveSlotCount; ++slot) {
         Progress scratch;
-        slotSummaries[slot] = readSlot(scratch, slot) ? buildSlotSummary(scratch) : SlotSummary{};
-        slotUsed = slotUsed || slotSummaries[slot].used;
+        slotSummaries[slot] = slotSummaryOf(readSlot(scratch, slot), scratch);
+        // A damaged slot counts: the title must offer the page that shows it.
+        slotUsed = slotUsed || slotSummaries[slot].used || slotSummaries[slot].damaged;
         slotFinished = slotFinished || slotSummaries[slot].finished;
     }
     if (!slotFinished) return;

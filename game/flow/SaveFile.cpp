@@ -64,6 +64,13 @@ public:
         return true;
     }
     void close() { closeFile(stream); }
+    // Closes the stream; true when nothing was left unread.
+    bool end() {
+        uint8_t extra;
+        if (readBlock(stream, &extra, 1, 1) != 1) return true;
+        close();
+        return false;
+    }
 
 private:
     SDL_RWops* stream;
@@ -118,6 +125,11 @@ bool readFlagCount(FieldReader& in, Progress& r, bool current, uint16_t& count) 
         count = value;
         return true;
     }
+    // A current file always has the marker here: anything else is damage.
+    if (value != wayMarker()) {
+        in.close();
+        return false;
+    }
     return in.u16(r.wayKey) && in.u16(count);
 }
 
@@ -132,20 +144,19 @@ bool readTail(FieldReader& in, Progress& r) {
 }
 }  // namespace
 
-bool saveProgress(Progress& record, const std::string& path) {
+bool saveProgress(Progress& record, const std::string& path, int* error) {
     trace("Saving game to %s...\n", path.c_str());
     AtomicFile file(path);
-    SDL_RWops* stream = file.open();
-    if (!stream) {
-        logMessage("Error: Unable to save file! %s\n", SDL_GetError());
-        return false;
+    bool saved = false;
+    if (SDL_RWops* stream = file.open()) {
+        FieldWriter out(stream);
+        writeRecord(out, record);
+        saved = out.ok && file.commit();
     }
-    FieldWriter out(stream);
-    writeRecord(out, record);
-    return out.ok && file.commit();
+    if (!saved) logMessage("Error: Unable to save file! %s\n", SDL_GetError());
+    if (error) *error = saved ? 0 : file.error();
+    return saved;
 }
-
-bool saveProgress(const std::string& path) { return saveProgress(progress(), path); }
 
 bool loadProgress(Progress& r, const std::string& path, SaveFormat* format) {
     r.reset();
@@ -176,7 +187,6 @@ bool loadProgress(Progress& r, const std::string& path, SaveFormat* format) {
         r.setFlag("ogmaps", true);
         r.setFlag("oghacks", true);
     }
-    if (!readTail(in, r)) return false;
-    in.close();
-    return true;
+    // What follows a whole record was never written by the game.
+    return readTail(in, r) && in.end();
 }

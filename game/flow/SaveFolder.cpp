@@ -1,8 +1,11 @@
 #include "SaveFolder.h"
 #include "core/Files.h"
 #include "core/Log.h"
-#include <SDL.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,10 +23,38 @@ bool folderWritable(const std::string& folder) {
     return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::string playerFolder() {
-    char* path = SDL_GetPrefPath(kOrganisation, kApplication);
-    std::string folder = path ? path : "";
-    SDL_free(path);
+// A variable that names a folder; relative ones are to be ignored, as for XDG's.
+std::string absoluteFolderFrom(const char* variable) {
+    const char* value = getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+// Makes the folder and the ones above it; false with errno set when one cannot be made.
+bool makeFolders(const std::string& folder) {
+    for (size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1)) {
+        std::string part = folder.substr(0, at);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+// The player's data folder, made if missing; empty, with the reason, when it cannot be.
+std::string madePlayerFolder(std::string& problem) {
+    std::string folder = playerDataFolder();
+    if (folder.empty()) {
+        problem = "neither XDG_DATA_HOME nor HOME is set, so there is no data folder of yours";
+        return "";
+    }
+    if (!makeFolders(folder)) {
+        problem = "cannot make " + folder + ": " + strerror(errno);
+        return "";
+    }
     return folder;
 }
 
@@ -42,13 +73,27 @@ void reportMove(const std::string& base, const std::string& folder) {
 
 void setSaveFolder(const std::string& folder) { chosenFolder() = folder; }
 
-std::string saveFolder() {
+std::string playerDataFolder() {
+    std::string data = absoluteFolderFrom("XDG_DATA_HOME");
+    if (data.empty()) {
+        std::string home = absoluteFolderFrom("HOME");
+        if (home.empty()) return "";
+        data = joinPath(home, ".local/share");
+    }
+    return joinPath(joinPath(data, kOrganisation), kApplication) + "/";
+}
+
+std::string saveFolder(std::string* problem) {
     if (!chosenFolder().empty()) return chosenFolder();
     std::string base = basePath();
     bool installed = installedCopy(base);
     if (!installed && folderWritable(base)) return base;
-    std::string folder = playerFolder();
-    if (folder.empty()) return base;
+    std::string why;
+    std::string folder = madePlayerFolder(why);
+    if (folder.empty()) {
+        if (problem) *problem = why;
+        return "";
+    }
     if (!installed) reportMove(base, folder);
     return folder;
 }
@@ -57,6 +102,6 @@ std::vector<std::string> saveFolders() {
     if (!chosenFolder().empty()) return {chosenFolder()};
     std::string base = basePath();
     std::string folder = saveFolder();
-    if (folder == base) return {base};
+    if (folder.empty() || folder == base) return {base};
     return {base, folder};
 }

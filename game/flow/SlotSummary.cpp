@@ -18,3 +18,10 @@ SlotSummary buildSlotSummary(const Progress& record) {
     snprintf(s.difficultyText, sizeof s.difficultyText, "%s difficulty", difficultyName(s.difficulty));
     return s;
 }
+
+SlotSummary slotSummaryOf(SlotState state, const Progress& record) {
+    if (state == SlotState::kSaved) return buildSlotSummary(record);
+    SlotSummary s;
+    s.damaged = state == SlotState::kDamaged;
+    return s;
+}

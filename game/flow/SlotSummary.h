@@ -1,4 +1,5 @@
 #pragma once
+#include "SaveSlots.h"
 #include <cstdint>
 
 class Progress;
@@ -13,6 +14,10 @@ struct SlotSummary {
     uint8_t ogSave = 0;
     uint8_t difficulty = 1;
     uint8_t percent = 0;
+    uint8_t damaged = 0;  // the slot holds a file that does not read as a save
 };
 
 SlotSummary buildSlotSummary(const Progress& record);
+// The summary of a slot as readSlot found it: built from the record when it was saved,
+// empty otherwise (marked damaged for a damaged file).
+SlotSummary slotSummaryOf(SlotState state, const Progress& record);

@@ -1,12 +1,14 @@
 #include "TestDriver.h"
 #include "DriverClock.h"
 #include "OrvathGame.h"
+#include "Progress.h"
 #include "ReportSource.h"
 #include "SaveFolder.h"
 #include "SaveSlots.h"
 #include "Settings.h"
 #include "StateReport.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/Scene.h"
 #include "core/WindowPicture.h"
 #include "world/MapPaths.h"
@@ -91,6 +93,8 @@ bool TestDriver::prepare() {
         walker = std::make_unique<WalkRunner>(std::move(script));
         replaying = true;
     }
+    // Nobody is there to close a box in a run that ends by itself: the error is logged only.
+    if (replaying || options.frames) setMessageBoxesEnabled(false);
     if (!options.map.empty() && !fileExists(fullPath(mapPath(options.map.c_str())))) {
         fprintf(stderr, "orvath: --map %s: there is no %s\n", options.map.c_str(), mapPath(options.map.c_str()).c_str());
         return false;
@@ -100,11 +104,15 @@ bool TestDriver::prepare() {
         return false;
     }
     setSaveSlot(uint8_t(options.slot - 1));
-    if (options.resume && !fileExists(saveSlotPath(kCurrentSlot))) {
+    if (!options.resume) return true;
+    Progress scratch;
+    const SlotState slot = readSlot(scratch, kCurrentSlot);
+    if (slot == SlotState::kEmpty)
         fprintf(stderr, "orvath: --continue: slot %d holds no saved game\n", int(options.slot));
-        return false;
-    }
-    return true;
+    else if (slot == SlotState::kDamaged)
+        fprintf(stderr, "orvath: --continue: slot %d is damaged: %s cannot be read\n", int(options.slot),
+                saveSlotPath(kCurrentSlot).c_str());
+    return slot == SlotState::kSaved;
 }
 
 void TestDriver::start(OrvathGame& orvath) {
@@ -136,6 +144,7 @@ bool TestDriver::beforeFrame() {
     const auto* playing = dynamic_cast<const OrvathGameScene*>(game->currentScene);
     times.frameStarted(playing && !playing->isLoading() && !playing->isShowingTitle());
     if (options.frames && frameCount >= options.frames) return false;
+    if (options.watch) reloadChangedMap();
     if (!replaying) return true;
     if (walker) {
         std::vector<uint16_t> keys;
@@ -149,6 +158,16 @@ bool TestDriver::beforeFrame() {
     if (!keys) return false;
     holdKeys(*keys);
     return true;
+}
+
+void TestDriver::reloadChangedMap() {
+    auto* playing = dynamic_cast<OrvathGameScene*>(game->currentScene);
+    if (!playing || playing->isLoading() || playing->arrivalMap().empty()) return;
+    const std::string file = fullPath(mapPath(playing->arrivalMap().c_str()));
+    if (!mapWatch || mapWatch->path() != file) mapWatch = std::make_unique<FileWatcher>(file);
+    if (!mapWatch->changed()) return;
+    logMessage("Map file changed: %s\n", file.c_str());
+    playing->reloadMap();
 }
 
 void TestDriver::holdKeys(const std::vector<uint16_t>& keys) {

@@ -3,6 +3,7 @@
 #include "FrameTimes.h"
 #include "ReplayScript.h"
 #include "WalkRunner.h"
+#include "core/FileWatcher.h"
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,8 @@ private:
     void pushKey(uint16_t scancode, bool down);
     void takeShots();
     bool writeFile(const std::string& path, const std::string& text) const;
+    // --watch: the file of the map being played is watched; a change loads it again.
+    void reloadChangedMap();
     std::string reportText() const;
 
     DriverOptions options;
@@ -51,6 +54,7 @@ private:
     ReplayScript replay;
     ReplayScript recording;
     std::unique_ptr<WalkRunner> walker;
+    std::unique_ptr<FileWatcher> mapWatch;
     bool replaying = false;
     bool injecting = false;
     std::vector<uint16_t> replayHeld;

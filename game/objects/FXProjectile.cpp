@@ -1,5 +1,6 @@
 #include "FXProjectile.h"
 #include "EffectPool.h"
+#include "FXExplosion.h"
 #include "actors/Actor.h"
 #include "audio/SoundSystem.h"
 #include "world/EntityAxes.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr float kSpeed = 15.0f;
 constexpr float kSpin = 100.0f;
 constexpr int32_t kGrassClass = 21;
+// A hit from afar counts double towards the player's combo.
+constexpr uint8_t kHitPoints = 2;
 }  // namespace
 
 FXProjectile::FXProjectile(const Look& look) : look(look) {}
@@ -33,7 +36,7 @@ void FXProjectile::update(float dt) {
     position += forwardOf(*this) * dt * kSpeed;
     rotation = rotation * glm::angleAxis(dt * kSpin, vec3(0, 0, 1));
     TileMap* ground = map.get();
-    if (ground && ground->heightAt(position) > position.y + 0.5f) impactAt(position);
+    if (ground && ground->heightAt(position) > position.y + 0.5f) impactAt(position, nullptr);
 }
 
 void FXProjectile::onCollide(Entity* other) {
@@ -44,14 +47,17 @@ void FXProjectile::onCollide(Entity* other) {
     }
     FXEntity::onCollide(other);
     if (!other || other == from) return;
-    impactAt(other->position);
+    impactAt(other->position, other);
     Actor* shooter = asActor(from);
-    if (shooter && other->categoryMask == 4 && shooter->categoryMask == 1) shooter->onKill(true);
+    if (shooter && other->categoryMask == 4 && shooter->categoryMask == 1) shooter->onKill(kHitPoints);
 }
 
-void FXProjectile::impactAt(vec3 where) {
+void FXProjectile::impactAt(vec3 where, Entity* struck) {
     setActive(false);
     // A shooter that has gone leaves the blast to the projectile's own scene.
     Entity* from = source();
-    if (FXEntity* blast = spawnEffect(from ? from : this, look.impact, vec3(0.0f))) blast->position = where;
+    FXEntity* blast = spawnEffect(from ? from : this, look.impact, vec3(0.0f));
+    if (!blast) return;
+    blast->position = where;
+    if (auto* explosion = dynamic_cast<FXExplosion*>(blast)) explosion->spared = struck;
 }

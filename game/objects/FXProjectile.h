@@ -26,5 +26,6 @@ public:
     EntityRef<TileMap> map;
 
 private:
-    void impactAt(vec3 where);
+    // Leaves the impact effect there; `struck` (or null, for a wall) is spared its blast.
+    void impactAt(vec3 where, Entity* struck);
 };

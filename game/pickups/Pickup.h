@@ -17,6 +17,9 @@ public:
 
     // The player has taken it.
     virtual void collect(Actor* by) { (void)by; }
+    // A model of this very item for a hand to hold up, outside any map (owned by the
+    // caller); null when every item of its class looks alike and a fresh one will do.
+    virtual MapEntity* heldCopy() const { return nullptr; }
 
     bool isShown() const { return shown; }
     // Taken on an earlier visit: it leaves the scene on its first frame.

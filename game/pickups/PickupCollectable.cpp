@@ -11,6 +11,7 @@
 namespace {
 constexpr size_t kNameCharsRead = 8;
 constexpr size_t kRemainSize = 24;
+constexpr float kModelScale = 0.5f;
 
 const char* const kTriangleTexts[] = {"You now wield the Triangle of Strength.",
                                       "You now wield the Triangle of Good-thinking.",
@@ -58,7 +59,18 @@ void PickupCollectable::start() {
         std::snprintf(collectSound, sizeof collectSound, "sfx/collect%s.wav", setName);
         setSize = std::strcmp(setName, "puzzle") == 0 ? 8 : 3;
     }
-    startPickup(modelPath, texturePath, 0.5f);
+    startPickup(modelPath, texturePath, kModelScale);
+}
+
+MapEntity* PickupCollectable::heldCopy() const {
+    auto* copy = new PickupCollectable();
+    std::memcpy(copy->setName, setName, sizeof setName);
+    copy->setIndex = setIndex;
+    copy->setSize = setSize;
+    std::memcpy(copy->modelPath, modelPath, sizeof modelPath);
+    std::memcpy(copy->texturePath, texturePath, sizeof texturePath);
+    copy->loadModel(copy->modelPath, copy->texturePath, kModelScale);
+    return copy;
 }
 
 std::vector<CollectStep> PickupCollectable::collectSteps(uint8_t found) const {

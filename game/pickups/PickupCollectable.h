@@ -16,6 +16,8 @@ public:
     PickupCollectable() : Pickup(kClass) {}
     void start() override;
     void collect(Actor* by) override;
+    // The piece's own model and picture: a copy made by class alone has no name to find them by.
+    MapEntity* heldCopy() const override;
 
     // Reads setName and setIndex from a name such as "Letter2".
     void parseName(const char* text);

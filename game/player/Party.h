@@ -17,7 +17,6 @@ public:
     static constexpr float kFollowSpeed = 6.5f;
 
     void setLeader(Actor* a) { leader = a; }
-    Actor* getLeader() const { return leader.get(); }
     bool isPartyMember(uint16_t classNumber) const;
     void takeMap(TileMap* m);
     bool joinClass(int32_t classNumber);

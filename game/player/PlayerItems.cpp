@@ -120,9 +120,13 @@ void Player::pickUp(MapEntity* pickup) {
     if (code != weaponType) {
         holdUp(kGet, 10.0f, vec3(0.0f, 0.0f, 1.0f));
         moveInput = vec2(0.0f);
-        if (auto* item = dynamic_cast<Pickup*>(pickup)) item->collect(this);
+        auto* item = dynamic_cast<Pickup*>(pickup);
+        if (item) item->collect(this);
         uint32_t inHand = weaponType;
-        Actor::setWeapon(code);
+        if (MapEntity* copy = item ? item->heldCopy() : nullptr)
+            carry(copy, code);
+        else
+            Actor::setWeapon(code);
         weaponType = inHand;
         itemShowTimer = 1.1f;
     }

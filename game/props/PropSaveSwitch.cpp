@@ -65,10 +65,11 @@ void PropSaveSwitch::setLit(bool on) {
     if (map && mapObject->id) map->setFlag(mapObject->id, lit);
     if (lit && progress().savePointMap != uint16_t(saveId)) {
         progress().setSavePointMap(uint16_t(saveId));
-        if (GameUI* hud = GameUI::instance()) hud->showMessage(nextText(), 3.0f, 0);
         // The save holds the map as it is now, not as it was when the player arrived.
         if (map) map->keepState();
-        saveGame();
+        // The fire's words promise a save: they are said only once it is on disk.
+        const bool saved = saveGame();
+        if (GameUI* hud = GameUI::instance()) hud->showMessage(saved ? nextText() : saveFailureText(), 3.0f, 0);
         SoundSystem::get().playSoundAt("sfx/fire.wav", position, 0.3f);
         if (!mainMusicPersistent()) MusicPlayer::get().pauseFor(2.5f);
         if (Camera* camera = Camera::active()) {

@@ -28,7 +28,6 @@ public:
     Entity* subject() const override;
 
     const MapObject* currentObject() const { return current; }
-    bool isEnding() const { return ending; }
 
 private:
     // What a command asks of the interpreter: go on with the next one, jump, or end the

@@ -82,6 +82,9 @@ void UITitleMenu::buildPickGame() {
             std::snprintf(label, sizeof label, "%d. %s", slot + 1, s.line);
             std::snprintf(help, sizeof help, "Resume %s game.", s.difficultyText);
             options.addOption(kSlotGame, label, s.ogSave ? "Old save - you should start anew." : help);
+        } else if (s.damaged) {
+            std::snprintf(label, sizeof label, "%d. Damaged Save", slot + 1);
+            options.addOption(kSlotNew, label, "It cannot be read. A new game keeps it aside.");
         } else {
             std::snprintf(label, sizeof label, "%d. New Game", slot + 1);
             options.addOption(kSlotNew, label, "Start a fresh game!");

@@ -9,6 +9,8 @@ std::string mapPath(const char* name) {
     return path;
 }
 
+uint16_t mapNameKey(const std::string& path) { return nameHash(fileStem(path.c_str(), false).c_str()); }
+
 std::string mapPathByHash(uint16_t key) {
     DirectoryHandle* folder = openDirectory("maps");
     std::string found;

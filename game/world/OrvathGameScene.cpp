@@ -119,6 +119,10 @@ void OrvathGameScene::update(float dt) {
         if (graphics) graphics->setFade(wipeAngle, 1.0f);
         return;
     }
+    if (startFailed) {
+        OrvathGame::instance().showTitle();
+        return;
+    }
     fadeInClock += dt;
     if (fadeInClock <= kFadeInWatch && graphics)
         graphics->setFade(wipeAngle, clamp01(1.0f - fadeInClock / kFadeInSeconds));
@@ -180,8 +184,9 @@ void OrvathGameScene::reportState(StateReport& report) const {
     report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportInventory(report);
     reportSequence(report);
+    // Only what is in play: a taken pickup, a vanished monster or cut grass is paused.
     for (const Entity* e : entities)
-        if (e && e != &kRemovedEntity && isAlive(e) && e->isType(MapEntity::kMapEntityTypeId))
+        if (e && e != &kRemovedEntity && isAlive(e) && isDrawable(e) && e->isType(MapEntity::kMapEntityTypeId))
             report.addEntity(entityLine(*static_cast<const MapEntity*>(e)));
 }
 
@@ -198,6 +203,7 @@ void OrvathGameScene::reportSequence(StateReport& report) const {
     std::string message = hud.isMessageShowing() ? hud.message.text() : "-";
     std::replace(message.begin(), message.end(), '\n', ' ');
     report.set("message", message);
+    report.set("notice", isShowingTitle() ? hud.noticeText.text() : "-");
 }
 
 std::string OrvathGameScene::entityLine(const MapEntity& e) const {

@@ -35,16 +35,21 @@ public:
     void mapUnloading() override;
     void keepMapState() override;
     void mapLoaded(const char* fileName) override;
+    // A map that cannot be read is told on screen: on the first, the player goes back to
+    // the title; on the way to another, the player stays and stands back from its exit.
+    void mapLoadFailed(const char* fileName) override;
     // Runs the commands of a load area or of the trigger of a cleared map.
     bool runSequence(const MapObject& area) override;
     void reportState(StateReport& report) const override;
     // The pause menu has closed: play goes on.
     void done() override;
-    bool isPaused() const { return paused; }
 
     // Leaves for another map: the screen wipes towards exitDirection (1 north ... 4 west,
     // 0 none), then the map loads.
     void leaveMap(const std::string& path, int32_t exitDirection);
+    // Loads the map being played again from its file (its author has changed it): the
+    // player stays where it stands; the rest goes as for any arrival.
+    void reloadMap();
     // What the camera follows.
     vec3 followPoint() const;
     Player& thePlayer() const { return *player; }
@@ -74,6 +79,8 @@ private:
     // Where a player arriving on the freshly loaded map stands, and which way it goes.
     vec3 arrivalPoint(int32_t& direction);
     bool arriveByLinkArea(vec3& position, int32_t& direction);
+    // After an exit led nowhere: the player steps back out of it, the way it came.
+    void standBackFromExit(uint16_t mapKey);
     bool arriveAtSaveFire(vec3& position);
     std::string previousMapName() const;
     // A map's title shows alone the first time the map is entered.
@@ -97,6 +104,10 @@ private:
     bool continueAtSavePoint = false;
     std::string arrivalName;
     bool respawning = false;
+    bool reloading = false;
+    vec3 reloadPlace{0.0f};
+    // The first map could not be read: its notice shows, then the title.
+    bool startFailed = false;
     float transitionTime = 0.0f;
     float transitionElapsed = 0.0f;
     float wipeAngle = 0.0f;

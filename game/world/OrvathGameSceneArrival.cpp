@@ -19,7 +19,6 @@
 #include "player/Player.h"
 #include "sequences/CurrentSequence.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr const char* kDemoEndMap = "maps/far41.tmx";
@@ -28,18 +27,20 @@ constexpr int32_t kSouth = 3;
 constexpr float kHalfTurn = 3.1415927f;
 constexpr float kArrivalHold = 0.6f;
 
-uint16_t stemKey(const std::string& path) { return nameHash(fileStem(path.c_str(), false).c_str()); }
-
-// The grid axis nearest to a heading, as a unit step.
-vec3 axisOf(vec3 heading) {
-    if (std::fabs(heading.x) > std::fabs(heading.z)) return vec3(heading.x > 0 ? 1.0f : -1.0f, 0.0f, 0.0f);
-    return vec3(0.0f, 0.0f, heading.z < 0 ? -1.0f : 1.0f);
-}
 }  // namespace
 
 void OrvathGameScene::leaveMap(const std::string& path, int32_t direction) {
     player->pendingMap.set(fileStem(path.c_str(), false).c_str());
     player->exitDirection = uint32_t(direction);
+}
+
+void OrvathGameScene::reloadMap() {
+    if (isLoading() || arrivalName.empty()) return;
+    reloading = true;
+    reloadPlace = player->position;
+    player->resetMotion();
+    // A file that does not parse leaves the map as it was.
+    if (!tileMap->requestLoad(mapPath(arrivalName.c_str()).c_str(), 0, this)) reloading = false;
 }
 
 void OrvathGameScene::followMapChange(float dt) {
@@ -53,7 +54,7 @@ void OrvathGameScene::followMapChange(float dt) {
     transitionElapsed = 0.0f;
     std::string path = mapPath(player->pendingMap.str());
     player->pendingMap.set(nullptr);
-    if (stemKey(path) == nameHash(tileMap->data.name.str(""))) return;
+    if (mapNameKey(path) == nameHash(tileMap->data.name.str(""))) return;
     player->resetMotion();
     if (path == kDemoEndMap) {
         OrvathGame::instance().showDemoCredits();
@@ -132,6 +133,7 @@ void OrvathGameScene::mapLoaded(const char* fileName) {
     party().takeMap(tileMap);
     playMapMusic();
     respawning = false;
+    reloading = false;
     transitionTime = p.difficulty == Progress::kBrutal ? 0.2f : std::clamp(float(tileMap->data.border) * 0.4f, 1.0f, 2.0f);
     showTitleOnFirstVisit(p);
     if (p.hasFlag("ending") && !p.hasFlag("newgame+")) {
@@ -151,6 +153,10 @@ void OrvathGameScene::playMapMusic() {
 
 vec3 OrvathGameScene::arrivalPoint(int32_t& direction) {
     const MapData& data = tileMap->data;
+    if (reloading) {
+        direction = 0;
+        return reloadPlace;
+    }
     vec3 position = tileMap->cellPoint(data.width / 2, data.height / 2, 0.5f, 0.5f);
     if (respawning) {
         direction = 0;
@@ -193,7 +199,7 @@ bool OrvathGameScene::arriveByLinkArea(vec3& position, int32_t& direction) {
         direction = cx <= 0 ? 2 : 4;
     else if (cy <= 0 || cy > height - 2)
         direction = cy <= 0 ? 3 : 1;
-    vec3 way = direction ? directionVector(direction) : axisOf(player->heading);
+    vec3 way = direction ? directionVector(direction) : directionVector(nearestDirection(player->heading));
     int dx = int(way.x), dz = int(way.z);
     int x = area->x + area->width * (dx + 1) / 2;
     int z = area->y + area->height * (dz + 1) / 2;

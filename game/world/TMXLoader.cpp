@@ -57,6 +57,15 @@ bool isStringCode(int32_t code) {
     }
 }
 
+// Commands whose text names a file, a map or a music cue.
+bool isPathCode(int32_t code) {
+    switch (code) {
+        case MapCommand::kModel: case MapCommand::kTexture: case MapCommand::kMusic: case MapCommand::kMap:
+        case MapCommand::kEnter: return true;
+        default: return false;
+    }
+}
+
 bool isMessageCode(int32_t code) {
     return code == MapCommand::kSay || code == MapCommand::kPrompt || code == MapCommand::kModel ||
            code == MapCommand::kTexture;
@@ -70,6 +79,18 @@ int appendText(std::vector<Text>& list, const char* value) {
     return int(list.size() - 1);
 }
 }  // namespace
+
+bool TMXLoader::refusesPath(const char* what, const char* value, const MapObject* object) const {
+    if (staysInData(value)) return false;
+    std::string owner = "the map";
+    if (object) {
+        owner = "object " + std::to_string(object->id);
+        if (const char* name = object->name.str()) owner += std::string(" \"") + name + "\"";
+    }
+    logMessage("Refused %s \"%s\" of %s on %s: a map only names files inside the game's data\n", what, value,
+               owner.c_str(), file.c_str());
+    return true;
+}
 
 const XMLElement* TMXLoader::checkedMap(const char* path, XMLDocument& doc) {
     loadXml(path, doc);
@@ -114,6 +135,7 @@ bool TMXLoader::load(const char* path, MapData& data, int flags) {
     XMLDocument doc;
     const XMLElement* map = checkedMap(path, doc);
     if (!map) return false;
+    file = path;
     const XMLElement* layer = map->FirstChildElement("layer");
     data.width = uint8_t(layer->IntAttribute("width"));
     data.height = uint8_t(layer->IntAttribute("height"));
@@ -147,7 +169,7 @@ void TMXLoader::readProperties(const XMLElement* map, MapData& data) {
         } else if (nameIs(key, "zoom")) {
             data.zoom = p->FloatAttribute("value", 1.0f);
         } else if (nameIs(key, "music")) {
-            if (value && *value) data.music.set(value);
+            if (value && *value && !refusesPath("music", value, nullptr)) data.music.set(value);
         } else if (nameIs(key, "title")) {
             data.title.set(value && *value ? value : p->GetText());
         }
@@ -205,6 +227,8 @@ bool TMXLoader::readObjects(const char* path, const XMLElement* map, MapData& da
                 object.classIndex = MapObject::kModelClassIndex;
             }
             const char* name = e->Attribute("name");
+            // An exit's name is the map it leads to.
+            if (object.kind == MapObject::kMapExit && refusesPath("exit", name, &object)) continue;
             if (name && *name && name[0] != '#' && name[0] != '\n' && name[0] != '\r') {
                 object.name.set(name);
                 object.nameKey = nameHash(object.name.str());
@@ -256,6 +280,7 @@ void TMXLoader::addCommand(const XMLElement* p, const char* name, const ParsedCo
             logMessage("No value on %s.%s\n", objectName, name);
             return;
         }
+        if (isPathCode(parsed.code) && refusesPath(name, value, &object)) return;
         int index = isStringCode(parsed.code) ? appendText(data.strings, value) : appendText(data.messages, value);
         if (index < 0) {
             logMessage("Couldn't store %s.%s: too many texts on the map\n", objectName, name);

@@ -29,5 +29,11 @@ private:
     void addCommand(const tinyxml2::XMLElement* property, const char* name, const ParsedCommandName& parsed,
                     MapObject& object, MapData& data);
 
+    // Logs and refuses a name that would reach outside the game's data; the object is null
+    // for the map's own properties.
+    bool refusesPath(const char* what, const char* value, const MapObject* object) const;
+
     TilesetGids tilesets;
+    // The map being read, for messages.
+    std::string file;
 };

@@ -31,6 +31,13 @@ vec3 directionVector(int code) {
     }
 }
 
+int nearestDirection(vec3 heading) {
+    if (std::fabs(heading.x) > std::fabs(heading.z)) return heading.x > 0 ? 2 : 4;
+    return heading.z < 0 ? 1 : 3;
+}
+
+int oppositeDirection(int code) { return code >= 1 && code <= 4 ? (code + 1) % 4 + 1 : 0; }
+
 TileMap::TileMap() = default;
 
 TileMap::~TileMap() { clear(); }

@@ -62,6 +62,8 @@ public:
     void keepState();
 
     // Loading.
+    // True while the map is still loading. A map that cannot be read aborts the request and
+    // tells the listener; a map already loaded then stays loaded.
     bool requestLoad(const char* fileName, int flags, TileMapLoadListener* listener);
     bool advanceLoad();
     void setFactory(EntityFactory* f) { factory = f; }
@@ -98,3 +100,7 @@ private:
 
 // Direction codes 1 north, 2 east, 3 south, 4 west as unit vectors; zero otherwise.
 vec3 directionVector(int code);
+// The code of the grid axis nearest to a heading; north or south when it is as near.
+int nearestDirection(vec3 heading);
+// North for south, east for west; 0 for 0.
+int oppositeDirection(int code);

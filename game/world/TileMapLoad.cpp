@@ -20,14 +20,28 @@ constexpr float kQuarterTurn = -1.5707964f;
 }  // namespace
 
 bool TileMap::requestLoad(const char* name, int requestFlags, TileMapLoadListener* loadListener) {
+    // The map in play is only unloaded once the new one has been read, so a map that
+    // cannot be read leaves it as it was.
+    const bool playing = loadPhase == kLoaded;
+    std::string playingName = std::move(fileName);
     fileName = name ? std::string(name).substr(0, 63) : std::string();
     loadFlags = requestFlags;
     listener = loadListener;
     pending.reset();
     progressIndex = progressEnd = 0;
     loadPhase = kIdle;
-    setPhase(parseRequest() ? kUnload : kAborted);
-    return advanceLoad();
+    if (parseRequest()) {
+        setPhase(kUnload);
+        return advanceLoad();
+    }
+    const std::string failed = std::move(fileName);
+    setPhase(kAborted);
+    if (playing) {
+        loadPhase = kLoaded;
+        fileName = std::move(playingName);
+    }
+    if (listener) listener->mapLoadFailed(failed.c_str());
+    return false;
 }
 
 bool TileMap::parseRequest() {

@@ -11,6 +11,8 @@ public:
     // would, so that a save written now holds it.
     virtual void keepMapState() {}
     virtual void mapLoaded(const char* fileName) = 0;
+    // The requested map could not be read; the map loaded before, if any, is still loaded.
+    virtual void mapLoadFailed(const char*) {}
     // Starts the commands of a load area as a sequence; false when nothing runs them.
     virtual bool runSequence(const MapObject&) { return false; }
 };

@@ -163,3 +163,30 @@ TEST(Driver, AWalkStartsTheStoryAndEndsWithTheFirstStepThatFails) {
         }
     }
 }
+
+TEST(Driver, ARelativeSaveDirIsTakenFromTheFolderTheProgramWasStartedIn) {
+    const std::string start = saveDir("relative-start");
+    ASSERT_EQ(0, mkdir((start + "/saves").c_str(), 0755));
+    const std::string out = runCommand("cd " + start + " && " + ORVATH_BIN_DIR +
+                                       "/orvath --map home --frames 30 --fast --save-dir saves 2>&1; echo \"status $?\"");
+    EXPECT_NE(out.find("status 0"), std::string::npos) << out;
+    EXPECT_FALSE(readFile(start + "/saves/Save_1.sav").empty()) << out;
+    EXPECT_FALSE(readFile(start + "/saves/settings.dat").empty()) << out;
+}
+
+// A sword that was taken and a chook struck down are out of play: the report leaves them
+// out, and keeps what is still there.
+TEST(Driver, TheReportListsOnlyTheEntitiesInPlay) {
+    const std::string steps = tempPath("in-play.walk"), report = tempPath("in-play.report");
+    ASSERT_TRUE(writeTextFile(steps, "talk\ngoto swordspot\ntalk\nhold Right 20\ntalk\nstrike chook3 4000\nwait 300\n"));
+    std::string log;
+    ASSERT_EQ(runGame({"--map", "home", "--walk", steps, "--fast", "--save-dir", saveDir("in-play"), "--report", report},
+                      &log),
+              0)
+        << log;
+    const std::string text = readFile(report);
+    EXPECT_NE(text.find("\nweapon PickupSword\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nentity PickupSword "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nentity ActorChook chook3 "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nentity ActorChook chook1 "), std::string::npos) << text;
+}

@@ -1,32 +1,17 @@
 // The start-up sequence of a shipped map, run by the real game: its message is on screen
 // and the message's object is marked as read in the map flags.
 #include "core/Files.h"
+#include "support/GameRun.h"
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
 #include "world/MapData.h"
 #include "world/TMXLoader.h"
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The value of one report line ("key value"), or "" when the key is missing.
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-
 struct LoadMessage {
     int id = 0;
     std::string text;

@@ -3,16 +3,6 @@
 #include "support/GameRun.h"
 #include "support/TempFiles.h"
 #include <gtest/gtest.h>
-#include <sstream>
-
-namespace {
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-}  // namespace
 
 TEST(SaveFireRun, ContinuingKeepsWhatWasDoneOnTheMapBeforeTheFireWasLit) {
     // The long meadow: read the mountain road's sign (its flag keeps it read), then light the fire.

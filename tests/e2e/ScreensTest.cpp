@@ -171,14 +171,6 @@ const std::string kLightTheFire =
 // A saved game waits on its load screen until a key is pressed; then the map comes.
 const std::string kPastTheLoadScreen = "wait 400\npress Space\nuntil map north1 600\nwait 30\n";
 
-// The value of one report line ("key value"), or "" when the key is missing.
-std::string reportValue(const std::string& report, const std::string& key) {
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
-}
-
 // How far the player stands from the save fire, over the ground; -1 without either.
 float distanceFromTheFire(const std::string& report) {
     float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;

@@ -28,4 +28,6 @@ gtest_discover_tests(audio_tsan_tests
   DISCOVERY_MODE PRE_TEST
   TEST_PREFIX "tsan."
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-  PROPERTIES LABELS unit ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1")
+  # The sound server's client library is not built for the race checker, which cannot see
+  # its locks; what it does inside is its own.
+  PROPERTIES LABELS unit ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1")

@@ -27,7 +27,21 @@ foreach(player user root)
   set_tests_properties(installed_game_as_${player} PROPERTIES LABELS e2e TIMEOUT 180 SKIP_RETURN_CODE 77)
 endforeach()
 
+set(package_dir ${CMAKE_BINARY_DIR}/tests/package)
 add_test(NAME install_debian_package
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/package_contents.sh
-          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${ORVATH_BIN_DIR} ${ORVATH_APP_ID} ${ORVATH_DATA_FOLDERS})
-set_tests_properties(install_debian_package PROPERTIES LABELS unit TIMEOUT 180)
+          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${ORVATH_BIN_DIR} ${ORVATH_APP_ID} ${package_dir}
+          ${ORVATH_DATA_FOLDERS})
+set_tests_properties(install_debian_package PROPERTIES LABELS unit TIMEOUT 180 FIXTURES_SETUP debian_package)
+# Debian's own package checker has nothing to say at its default level.
+find_program(ORVATH_LINTIAN lintian)
+add_test(NAME install_debian_package_lintian
+  COMMAND sh -c "\"$1\" --fail-on error,warning \"$2\"/*.deb" sh ${ORVATH_LINTIAN} ${package_dir})
+set_tests_properties(install_debian_package_lintian PROPERTIES
+  LABELS unit TIMEOUT 300 FIXTURES_REQUIRED debian_package)
+
+# What the metadata shows: a moment of play (not a dark frame with a map's title on it),
+# and no address at a placeholder domain.
+add_test(NAME install_screenshot_shows_play
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/screenshot.sh ${tree}/share/orvath/screenshots ${tree}/share/metainfo)
+set_tests_properties(install_screenshot_shows_play PROPERTIES LABELS unit FIXTURES_REQUIRED installed)

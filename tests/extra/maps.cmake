@@ -1,11 +1,12 @@
 # Every shipped map loads through the real loader and draws: mapview writes one frame.
 # Where Tiled's own reader is installed, it must accept the file too.
-file(GLOB shipped_maps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/*.tmx)
 find_program(ORVATH_TMXRASTERIZER tmxrasterizer)
-foreach(map IN LISTS shipped_maps)
-  get_filename_component(stem ${map} NAME_WE)
+
+# mapview_STEM and tiled_reads_STEM for the map file SOURCE, which mapview finds as MAP
+# (a name in maps/ or a file relative to the game's folder).
+function(orvath_map_tests stem map source)
   add_test(NAME mapview_${stem}
-    COMMAND $<TARGET_FILE:mapview> ${stem} --shot ${CMAKE_BINARY_DIR}/tests/mapview_${stem}.png
+    COMMAND $<TARGET_FILE:mapview> ${map} --shot ${CMAKE_BINARY_DIR}/tests/mapview_${stem}.png
     WORKING_DIRECTORY ${ORVATH_BIN_DIR})
   set_tests_properties(mapview_${stem} PROPERTIES LABELS gl TIMEOUT 120)
   if(ORVATH_SANITIZE)
@@ -16,10 +17,30 @@ foreach(map IN LISTS shipped_maps)
   if(ORVATH_TMXRASTERIZER)
     add_test(NAME tiled_reads_${stem}
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-        ${ORVATH_TMXRASTERIZER} ${map} ${CMAKE_BINARY_DIR}/tests/tiled_${stem}.png)
+        ${ORVATH_TMXRASTERIZER} ${source} ${CMAKE_BINARY_DIR}/tests/tiled_${stem}.png)
     set_tests_properties(tiled_reads_${stem} PROPERTIES LABELS unit TIMEOUT 60)
   endif()
+endfunction()
+
+file(GLOB shipped_maps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/*.tmx)
+foreach(map IN LISTS shipped_maps)
+  get_filename_component(stem ${map} NAME_WE)
+  orvath_map_tests(${stem} ${stem} ${map})
 endforeach()
+
+# The development samples (every tile shape; a hot field with a lava ball and a bomb) are
+# fixtures, not part of the game. mapview reads a copy beside the tests by a short path
+# from the game's folder, since a map's file name is kept in 64 bytes.
+file(GLOB fixture_maps CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/maps/*.tmx)
+foreach(map IN LISTS fixture_maps)
+  get_filename_component(name ${map} NAME)
+  get_filename_component(stem ${map} NAME_WE)
+  set(copy ${CMAKE_BINARY_DIR}/tests/maps/${name})
+  configure_file(${map} ${copy} COPYONLY)
+  file(RELATIVE_PATH from_game ${ORVATH_BIN_DIR} ${copy})
+  orvath_map_tests(${stem} ${from_game} ${map})
+endforeach()
+
 add_test(NAME mapview_missing_map_fails COMMAND $<TARGET_FILE:mapview> no_such_map --shot ${CMAKE_BINARY_DIR}/tests/none.png)
 set_tests_properties(mapview_missing_map_fails PROPERTIES LABELS gl WILL_FAIL TRUE TIMEOUT 60)
 # The contact sheet takes in every shipped map at once.

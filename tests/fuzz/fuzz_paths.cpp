@@ -14,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hasExtension(p, "tmx");
     joinPath(text, text);
     isAbsolutePath(text);
+    staysInData(p);
     return 0;
 }

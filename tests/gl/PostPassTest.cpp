@@ -1,75 +1,10 @@
 #include "core/Files.h"
-#include "core/WindowPicture.h"
 #include "render/Camera.h"
-#include "support/GlTestContext.h"
+#include "gl/PostPassFixture.h"
 #include "support/TempFiles.h"
 #include <gtest/gtest.h>
 
-namespace {
-using Rgba = GlTestContext::Rgba;
-
-struct Colour {
-    float r, g, b;
-};
-
-float saturationOf(const uint8_t* p) {
-    return float(std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]})) / 255.0f;
-}
-
-float brightnessOf(const uint8_t* p) { return float(p[0] + p[1] + p[2]) / (3.0f * 255.0f); }
-
-// Composes one frame through the real context's post pass: the world target filled with
-// one colour, a white interface square in the bottom-left corner, and reads the window.
-class PostPassTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gl = GlTestContext::get();
-        ASSERT_NE(gl, nullptr);
-        GraphicsContext& g = gl->graphics();
-        ASSERT_GE(g.modeCount(), 6) << "the shipped post.xml was not read";
-        g.setWindowSize(GraphicsContext::kInterfaceWidth, GraphicsContext::kInterfaceHeight);
-    }
-    void TearDown() override {
-        GraphicsContext& g = gl->graphics();
-        g.setModeIndex(0);
-        g.setModeValue(0);
-        g.setFade(0.0f, 0.0f);
-        g.setGrade(1.0f, 1.0f, 1.0f);
-        g.setWindowSize(GraphicsContext::kInterfaceWidth, GraphicsContext::kInterfaceHeight);
-        g.beginFrame();
-    }
-
-    WindowPicture compose(uint16_t mode, Colour world, bool interfaceSquare = false) {
-        GraphicsContext& g = gl->graphics();
-        g.setModeIndex(mode);
-        g.beginFrame();
-        glClearColor(world.r, world.g, world.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (interfaceSquare) {
-            g.setDrawTarget(1);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(0, 0, 100, 100);
-            glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-        }
-        g.drawPostPass();
-        return WindowPicture::read(g);
-    }
-
-    // The pixel at (x, y) counted from the top-left corner.
-    static const uint8_t* at(const WindowPicture& p, uint32_t x, uint32_t y) { return &p.rgba[(y * p.width + x) * 4]; }
-
-    // The share of pixels in the window darker than 10% grey.
-    static float darkShare(const WindowPicture& p) {
-        size_t dark = 0;
-        for (size_t i = 0; i < p.rgba.size(); i += 4) dark += brightnessOf(&p.rgba[i]) < 0.1f;
-        return float(dark) / float(p.width * p.height);
-    }
-
-    GlTestContext* gl = nullptr;
-};
-}  // namespace
+using namespace postpass;
 
 TEST_F(PostPassTest, EveryShippedModeCompilesAndDraws) {
     GraphicsContext& g = gl->graphics();

@@ -63,8 +63,12 @@ TEST_F(ShippedLookTest, ColourTintsReachThePicture) {
     EXPECT_GT(plain.g, 150);
     EXPECT_EQ(flash.r, 255);
     EXPECT_LT(flash.g, plain.g);
-    Rgba warm = drawWhite(gl, "shaders/tree.dsh", vec3(1.3f, 1.0f, 0.7f));
-    EXPECT_GT(warm.r, warm.b + 40);
+    // A plant's tint (1 + t, 1, 1 - t) leans it warmer or cooler; the shared half dims it.
+    Rgba warm = drawWhite(gl, "shaders/tree.dsh", vec3(1.0f + 1.3f, 1.0f, 1.0f - 1.3f) * 0.5f);
+    Rgba cool = drawWhite(gl, "shaders/tree.dsh", vec3(1.0f - 1.3f, 1.0f, 1.0f + 1.3f) * 0.5f);
+    EXPECT_GT(warm.r, cool.r + 8) << warm << " against " << cool;
+    EXPECT_LT(warm.b + 8, cool.b) << warm << " against " << cool;
+    EXPECT_LT(warm.g, 200) << "dimmed";
 }
 
 TEST_F(ShippedLookTest, InterfaceShadersMultiplyTheVertexColour) {

@@ -17,11 +17,16 @@ class TestActor : public Actor {
 public:
     explicit TestActor(int32_t classId = MapClasses::kPlayer, uint8_t side = kPlayerSide);
     void loadModel() override;
-    void onKill(uint8_t) override { ++kills; }
+    void onKill(uint8_t points) override {
+        ++kills;
+        comboPoints += points;
+    }
 
     // Another model file for the bad-input tests; null keeps the blacksmith.
     std::string modelPath;
     int kills = 0;
+    // What those calls added to a combo.
+    int comboPoints = 0;
 };
 
 // A behaviour driven by the test: steers to `steerTarget`, counts what the actor tells it

@@ -20,12 +20,20 @@ std::string saveDir(const std::string& name) {
     return dir;
 }
 
-int runGame(const std::vector<std::string>& args, std::string* log) {
+int runGame(const std::vector<std::string>& args, std::string* log, const std::string& program) {
     OrvathProcess game;
+    if (!program.empty()) game.program = program;
     if (!game.start(args)) return -1;
     int status = game.wait(240);
     if (log) *log = game.log();
     return status;
+}
+
+std::string reportValue(const std::string& report, const std::string& key) {
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
+    return {};
 }
 
 bool Picture::load(const std::string& path) {

@@ -8,8 +8,12 @@
 std::string readFile(const std::string& path);
 // A folder of its own for the saves and settings of one run.
 std::string saveDir(const std::string& name);
-// Runs the game to its end; the exit status, or -1 when it did not end in time.
-int runGame(const std::vector<std::string>& args, std::string* log = nullptr);
+// Runs the game (or the program given, e.g. a GameCopy's) to its end; the exit status, or
+// -1 when it did not end in time.
+int runGame(const std::vector<std::string>& args, std::string* log = nullptr, const std::string& program = "");
+
+// The value of one line ("key value") of a report, or "" when the key is missing.
+std::string reportValue(const std::string& report, const std::string& key);
 
 // A screenshot read back as RGBA rows.
 struct Picture {

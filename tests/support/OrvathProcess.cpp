@@ -38,7 +38,7 @@ bool OrvathProcess::start(const std::vector<std::string>& args) {
             dup2(fd, 1);
             dup2(fd, 2);
         }
-        std::string exe = std::string(ORVATH_BIN_DIR) + "/orvath";
+        std::string exe = program;
         std::vector<char*> argv = {exe.data()};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

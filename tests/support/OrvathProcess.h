@@ -22,6 +22,8 @@ public:
 
     pid_t pid = -1;
     std::string window;
+    // The game to start; a test may run a copy with data of its own (GameCopy).
+    std::string program = std::string(ORVATH_BIN_DIR) + "/orvath";
 
 private:
     std::string logPath;

@@ -1,4 +1,5 @@
 #include "flow/DriverOptions.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,4 +55,32 @@ TEST(DriverOptions, UnknownOptionsAndBadValuesAreRefused) {
         EXPECT_FALSE(parse(args, options, error)) << args[0] << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A refused map name says why: the length a map's name may have, or the characters.
+TEST(DriverOptions, ABadMapNameSaysWhatAMapNameMayBe) {
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"abcdefghijklmnop", "a map name has at most 15 characters, this one 16"},
+        {"../etc", "letters, digits, '_' and '-' only"},
+    };
+    for (const auto& c : cases) {
+        DriverOptions options;
+        std::string error;
+        EXPECT_FALSE(parse({"--map", c.name}, options, error));
+        EXPECT_EQ(0u, error.find(std::string("bad value for --map: ") + c.name + ": ")) << error;
+        EXPECT_NE(std::string::npos, error.find(c.says)) << error;
+    }
+    DriverOptions longest;
+    std::string error;
+    EXPECT_TRUE(parse({"--map", "abcdefghijklmno"}, longest, error)) << error;
+}
+
+TEST(DriverOptions, ARelativeSaveFolderIsTakenFromTheFolderTheProgramStartedIn) {
+    DriverOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--save-dir", "saves/one"}, options, error)) << error;
+    EXPECT_EQ((std::filesystem::current_path() / "saves/one").string(), options.saveDir);
 }

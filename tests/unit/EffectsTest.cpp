@@ -134,6 +134,57 @@ TEST_F(EffectsTest, AProjectileHurtsTheMonsterItStrikes) {
     run(1.0f);
     EXPECT_EQ(target->health, 14) << "a fireball deals 6";
     EXPECT_EQ(hero->kills, 1) << "the shooter hears of the hit";
+    EXPECT_EQ(hero->comboPoints, 2) << "a hit from afar counts double";
+}
+
+TEST_F(EffectsTest, ABlastBurnsTheFightersItReachesOnceButNotItsSource) {
+    struct Case {
+        vec3 offset;  // from the blast's centre
+        uint8_t side;
+        int32_t classNumber;
+        uint8_t healthAfter;
+    };
+    const Case cases[] = {
+        {{1.5f, 0, 0}, Actor::kHostileSide, 50, 8},  // in the next cell
+        {{0, 0, -2.2f}, Actor::kPlayerSide, 1, 8},   // friend or foe alike
+        {{1.5f, 1.5f, 1.5f}, Actor::kHostileSide, 50, 8},
+        {{5.0f, 0, 0}, Actor::kHostileSide, 50, 10},  // two cells off
+        {{-1.5f, 0, 0}, Actor::kTownSide, 26, 10},    // townsfolk are in no fight
+    };
+    const vec3 centre = hero->position;
+    std::vector<TestActor*> standing;
+    for (const Case& c : cases) {
+        standing.push_back(actorAt(centre + c.offset, c.side, c.classNumber));
+        standing.back()->health = 10;
+    }
+    frame();
+    spawnEffect(hero, EffectType::kExplosion, vec3(0.0f));
+    run(1.0f);
+    for (size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(standing[i]->health, cases[i].healthAfter) << "case " << i;
+    EXPECT_EQ(hero->health, 6) << "its source stands in the middle unhurt";
+}
+
+TEST_F(EffectsTest, AMonsterUnderFireTakesTheWholeOfEveryBall) {
+    hero->weaponType = 45;
+    TestActor* target = chickenAhead(3.0f, 90);
+    for (int shot = 0; shot < 16; ++shot) {
+        hero->strike();
+        run(0.15f);
+    }
+    run(1.0f);
+    const int lost = 90 - target->health;
+    EXPECT_GE(lost, 12) << "more than one ball struck";
+    EXPECT_EQ(lost % 6, 0) << "only whole balls of 6, no blast of 2 in place of one: lost " << lost;
+}
+
+TEST_F(EffectsTest, ABlastBurnsOnAfterWhatSetItOffIsGone) {
+    TestActor* bomb = actorAt(hero->position + vec3(1.5f, 0, 0), Actor::kHostileSide, 57);
+    frame();
+    spawnEffect(bomb, EffectType::kExplosion, vec3(0.0f));
+    destroy(bomb);
+    run(1.0f);
+    EXPECT_EQ(hero->health, 4);
 }
 
 TEST_F(EffectsTest, PoolsHandOutTheirInstancesInTurnAndTakeOverTheOldest) {

@@ -2,7 +2,10 @@
 #include "core/NameHash.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -15,6 +18,17 @@ TEST(Paths, AbsolutePathsStayAndRelativeOnesJoinTheBase) {
     EXPECT_EQ(joinPath("a\\b", "c"), "a/b/c");
     EXPECT_EQ(joinPath("a/", "c"), "a/c");
     setBasePath("");
+}
+
+// Names a map or table supplies: anything that could reach outside the game's folder is refused.
+TEST(Paths, OnlyNamesInsideTheDataFolderStayInData) {
+    const char* const hostile[] = {"/tmp/x.iqm", "\\server\\x.png", "C:\\x.png", "c:x.png", "..",
+                                   "../x.iqm", "../../../../etc/passwd", "models/../../x.iqm", "models/..",
+                                   "models\\..\\..\\x.iqm", "models/..\\x.iqm", "./../x", "a//../x"};
+    for (const char* name : hostile) EXPECT_FALSE(staysInData(name)) << name;
+    const char* const kept[] = {"models/tree4.iqm", "mats/a.png", "home", "maps\\home.tmx", "...", "..x/a",
+                                "a..", "models/x..iqm", "./models/a.iqm", "", nullptr};
+    for (const char* name : kept) EXPECT_TRUE(staysInData(name)) << (name ? name : "null");
 }
 
 struct ExtensionCase {
@@ -114,4 +128,36 @@ TEST_F(FileReading, XmlAndDirectoryListing) {
     closeDirectory(d);
     EXPECT_EQ(names, std::vector<std::string>{"t.xml"});
     EXPECT_EQ(openDirectory("nope"), nullptr);
+}
+
+// Whatever stands in a file's place that is not a file (a FIFO someone writes into, a
+// folder) is refused at once; a regular file opens in every mode.
+TEST_F(FileReading, OnlyRegularFilesOpen) {
+    ASSERT_EQ(0, mkfifo((dir / "pipe").c_str(), 0644));
+    // Held open for reading and writing, the FIFO has a writer: it would open and feed bytes.
+    const int writer = ::open((dir / "pipe").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(4, ::write(writer, "abcd", 4));
+    EXPECT_EQ(nullptr, openFile("pipe", "rb"));
+    EXPECT_NE(std::string::npos, std::string(SDL_GetError()).find("not a regular file")) << SDL_GetError();
+    fs::create_directory(dir / "folder");
+    for (const char* name : {"pipe", "folder"})
+        for (const char* mode : {"rb", "r+b", "w+b"}) {
+            SCOPED_TRACE(std::string(name) + " " + mode);
+            SDL_RWops* stream = openFile(name, mode);
+            EXPECT_EQ(nullptr, stream);
+            if (stream) closeFile(stream);
+        }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ("", readWholeFile("pipe"));
+    testing::internal::GetCapturedStdout();
+    ::close(writer);
+
+    write("plain.txt", "xyz");
+    for (const char* mode : {"rb", "r+b", "a+b", "w+b"}) {
+        SDL_RWops* stream = openFile("plain.txt", mode);
+        ASSERT_NE(nullptr, stream) << mode << ": " << SDL_GetError();
+        closeFile(stream);
+    }
+    EXPECT_EQ(0u, fs::file_size(dir / "plain.txt")) << "w+b emptied it";
 }

@@ -139,3 +139,72 @@ TEST_F(FrameTest, AltReturnTogglesFullscreenOnlyWithBothKeys) {
     EXPECT_TRUE(game.isFullscreen());
     game.currentScene = nullptr;
 }
+
+namespace {
+// What the menus and the game scene ask of the keys during one frame.
+struct KeyQueryScene : Scene {
+    bool confirm = false, back = false, menu = false;
+    void update(float dt) override {
+        const InputManager& input = InputManager::instance();
+        confirm = input.confirmPressed();
+        back = input.backPressed();
+        menu = input.menuPressed();
+        Scene::update(dt);
+    }
+};
+
+void pushLayoutKey(Uint32 type, SDL_Scancode place, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = place;
+    e.key.keysym.sym = code;
+    SDL_PushEvent(&e);
+}
+
+struct LayoutCase {
+    const char* what;
+    SDL_Scancode place;
+    SDL_Keycode code;
+    bool confirm, back, menu;
+};
+}  // namespace
+
+// Keys count by their place: on AZERTY ')' (code 41) and '(' (code 40) sit where other
+// keys are, and their codes equal the places of Escape and Return.
+TEST_F(FrameTest, KeysOfOtherLayoutsCountByTheirPlace) {
+    const LayoutCase cases[] = {
+        {"AZERTY )", SDL_SCANCODE_MINUS, SDLK_RIGHTPAREN, false, false, false},
+        {"AZERTY (", SDL_SCANCODE_5, SDLK_LEFTPAREN, false, false, false},
+        {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, false, true, true},
+        {"Return", SDL_SCANCODE_RETURN, SDLK_RETURN, true, false, true},
+    };
+    for (const LayoutCase& c : cases) {
+        KeyQueryScene scene;
+        game.setScene(&scene);
+        pushLayoutKey(SDL_KEYDOWN, c.place, c.code);
+        game.frame();
+        EXPECT_EQ(scene.confirm, c.confirm) << c.what;
+        EXPECT_EQ(scene.back, c.back) << c.what;
+        EXPECT_EQ(scene.menu, c.menu) << c.what;
+        pushLayoutKey(SDL_KEYUP, c.place, c.code);
+        game.frame();
+        game.currentScene = nullptr;
+    }
+}
+
+// The Danish and Norwegian 'æ' has the code of Right Alt's place.
+TEST_F(FrameTest, AeWithReturnIsNotAltReturn) {
+    CountingScene scene;
+    game.setScene(&scene);
+    pushLayoutKey(SDL_KEYDOWN, SDL_SCANCODE_APOSTROPHE, 0xE6);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    game.frame();
+    EXPECT_FALSE(game.isFullscreen());
+    pushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    game.frame();
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RALT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    game.frame();
+    EXPECT_TRUE(game.isFullscreen());
+    game.currentScene = nullptr;
+}

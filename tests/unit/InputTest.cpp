@@ -1,4 +1,5 @@
 #include "core/InputManager.h"
+#include "support/TempFiles.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(InputTest, KeyLifecycleAcrossFrames) {
     key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
     EXPECT_TRUE(input.isActionPressed(1));
     EXPECT_TRUE(input.isKeyPressed(SDL_SCANCODE_SPACE));
-    EXPECT_TRUE(input.isKeyDown(SDLK_SPACE));
+    EXPECT_TRUE(input.isKeyDown(SDL_SCANCODE_SPACE));
     input.endFrame();
     EXPECT_FALSE(input.isActionPressed(1));
     EXPECT_TRUE(input.isActionHeld(1));
@@ -126,31 +127,90 @@ TEST(InputSnap, EightWaySnapForFlatModes) {
     EXPECT_NEAR(diag.x, -diag.y, 1e-5);
 }
 
-// One controller at a time: a second one plugged in is left closed, and the first still works.
-TEST_F(InputTest, ASecondControllerIsNotOpened) {
+namespace {
+// Feeds what SDL has queued to the manager, as the frame does.
+void deliverEvents(InputManager& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input.handleEvent(e);
+}
+
+// Device indexes move down as pads go; instance ids stay.
+void unplug(SDL_JoystickID id) {
+    for (int index = 0; index < SDL_NumJoysticks(); ++index)
+        if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+}
+}  // namespace
+
+// One controller at a time: a second one plugged in is left closed and the first works;
+// unplugging the first hands over to the second. Virtual pads through SDL's own events.
+TEST_F(InputTest, ASecondControllerWaitsUntilTheFirstIsUnplugged) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
     int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
     ASSERT_GE(first, 0) << SDL_GetError();
     ASSERT_GE(second, 0) << SDL_GetError();
     SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
     SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
-    for (int index : {first, second}) {
-        SDL_Event e{};
-        e.type = SDL_CONTROLLERDEVICEADDED;
-        e.cdevice.which = index;
-        input.handleEvent(e);
-    }
+    deliverEvents(input);
     EXPECT_EQ(input.controller.instanceId, firstId);
     EXPECT_NE(SDL_GameControllerFromInstanceID(firstId), nullptr);
     EXPECT_EQ(SDL_GameControllerFromInstanceID(secondId), nullptr);
-    SDL_Event removed{};
-    removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    removed.cdevice.which = firstId;
-    input.handleEvent(removed);
-    EXPECT_EQ(input.controller.instanceId, -1);
+
+    unplug(firstId);
+    deliverEvents(input);
     EXPECT_EQ(SDL_GameControllerFromInstanceID(firstId), nullptr);
-    SDL_JoystickDetachVirtual(second);
-    SDL_JoystickDetachVirtual(first);
+    ASSERT_EQ(input.controller.instanceId, secondId);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(secondId);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0) << SDL_GetError();
+    deliverEvents(input);
+    EXPECT_TRUE(input.isActionPressed(1));
+
+    unplug(secondId);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// A pad SDL knows no mapping for is no controller until a mapping file names it; read
+// after the pad was plugged in, the file makes it the controller (SDL announces nothing).
+TEST_F(InputTest, MappingsReadLaterTakeUpAPadAlreadyPluggedIn) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // A product of its own each run: SDL keeps the mappings it has read until it quits.
+    static Uint16 product = 0x4f00;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 4;
+    desc.vendor_id = 0x1209;
+    desc.product_id = ++product;
+    desc.name = "Unmapped pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
+
+    // Mapping lines name a pad without the checksum of its name, as SDL's database does.
+    SDL_JoystickGUID pattern = SDL_JoystickGetDeviceGUID(index);
+    pattern.data[2] = pattern.data[3] = 0;
+    char guid[33];
+    SDL_JoystickGetGUIDString(pattern, guid, sizeof guid);
+    std::string file = tempPath("gamecontrollerdb.txt");
+    ASSERT_TRUE(writeTextFile(file, std::string(guid) + ",Unmapped pad,a:b0,b:b1,x:b2,y:b3,platform:Linux,\n"));
+    input.addControllerMappings(file.c_str());
+    EXPECT_EQ(input.controller.instanceId, id);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED), 0) << SDL_GetError();
+    deliverEvents(input);
+    EXPECT_TRUE(input.isActionPressed(1));
+
+    unplug(id);
+    deliverEvents(input);
+    EXPECT_EQ(input.controller.instanceId, -1);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

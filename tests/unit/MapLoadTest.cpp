@@ -31,6 +31,7 @@ class Listener : public TileMapLoadListener {
 public:
     void mapUnloading() override { journal += "unloading;"; }
     void mapLoaded(const char* name) override { journal += std::string("loaded ") + name + ";"; }
+    void mapLoadFailed(const char* name) override { journal += std::string("failed ") + name + ";"; }
     bool runSequence(const MapObject& area) override {
         journal += "run " + std::to_string(area.id) + ";";
         return runs;
@@ -103,6 +104,35 @@ TEST_F(MapLoadTest, FailuresAbort) {
     EXPECT_NE(out.find("Map load unsupported: maps/none.tmx\n"), std::string::npos);
     EXPECT_NE(out.find("Tile map aborted on phase 0\n"), std::string::npos);
     EXPECT_EQ(map.phase(), TileMap::kAborted);
+}
+
+// A map that cannot be read is never swapped in: the one in play stays with its entities
+// and flags, and the listener hears of the failure once.
+TEST_F(MapLoadTest, AnUnreadableMapLeavesTheMapInPlay) {
+    TmxBuilder tmx(3, 3);
+    tmx.fill(2).object(R"(id="1" gid="3" x="0" y="16")");
+    loadAll(tmx);
+    map.setFlag(9, true);
+    listener.journal.clear();
+    folder.writeText("maps/broken.tmx", "<map");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(map.requestLoad("maps/broken.tmx", 0, &listener));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Couldn't load map maps/broken.tmx\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Tile map aborted on phase 0\n"), std::string::npos) << out;
+    EXPECT_EQ(listener.journal, "failed maps/broken.tmx;");
+    EXPECT_EQ(map.phase(), TileMap::kLoaded);
+    EXPECT_FALSE(map.advanceLoad());
+    EXPECT_STREQ(map.data.name.str(), "test");
+    EXPECT_TRUE(map.hasFlag(9));
+    ASSERT_EQ(map.data.objects.size(), 1u);
+    EXPECT_TRUE(isAlive(map.data.objects[0].entity));
+
+    TileMap fresh;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(fresh.requestLoad("maps/broken.tmx", 0, &listener));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fresh.phase(), TileMap::kAborted);
 }
 
 TEST_F(MapLoadTest, BatchesOfFive) {

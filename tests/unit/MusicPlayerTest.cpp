@@ -1,3 +1,4 @@
+#include "audio/AudioDeviceLock.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundSystem.h"
 #include "core/Game.h"
@@ -12,31 +13,43 @@ namespace {
 
 constexpr int kBufferBytes = 2048;  // one callback of 512 stereo 16-bit frames
 
-// A player of its own, serving the callback, over a data folder with two modules:
-// "four" has orders 0-3, "two" orders 0-1; each order lasts 4 rows (0.48 s).
+// A player of its own, served while the test drives its callback, over a data folder with
+// two modules: "four" has orders 0-3, "two" orders 0-1; each order lasts 4 rows (0.48 s).
 class MusicTest : public testing::Test {
 protected:
+    // The callback is driven by hand: the silent driver is enough, chosen before the player
+    // below starts audio, unless the run chose another.
+    struct SilentDriver {
+        SilentDriver() {
+            setMessageBoxesEnabled(false);
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+        }
+    };
+
     MusicTest() {
-        setMessageBoxesEnabled(false);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         folder.writeModule("data/four.it", 4, 4);
         folder.writeModule("data/two.it", 2, 4);
     }
     void SetUp() override {
         // The dummy driver has a single device: the effects mixer must not hold it.
         SoundSystem::get().shutdown();
-        ModMusicPlayer::serve(&player);
+        // Playing a cue sets the device going; SDL's own thread renders silence for a
+        // player it does not serve and leaves the slots the test reads alone.
+        ModMusicPlayer::serve(nullptr);
     }
 
     void loadCues(const std::string& cues, const char* attributes = "") {
         folder.writeText("data/cues.xml", std::string("<music") + attributes + ">" + cues + "</music>");
         player.loadCues("data/cues.xml");
     }
-    // Drives the callback by hand with the device held off, as SDL's thread would.
+    // Drives the callback by hand with the device locked, as SDL's thread does; the
+    // player is served only meanwhile.
     std::vector<uint8_t> render(int calls) {
-        if (player.device) SDL_PauseAudioDevice(player.device, 1);
+        AudioDeviceLock hold(player.device);
+        ModMusicPlayer::serve(&player);
         std::vector<uint8_t> buffer(kBufferBytes, 0xAB);
         for (int i = 0; i < calls; ++i) ModMusicPlayer::audioCallback(&player, buffer.data(), kBufferBytes);
+        ModMusicPlayer::serve(nullptr);
         return buffer;
     }
     int moduleOrder(int slot = 0) const {
@@ -45,6 +58,7 @@ protected:
     }
     const MusicCue* cue(const char* name) { return player.findCue(name); }
 
+    SilentDriver silentDriver;
     AudioFixtureFolder folder;
     Game game{"music test"};
     MusicPlayer player;

@@ -3,11 +3,13 @@
 #include "flow/SaveFile.h"
 #include "flow/SaveSlots.h"
 #include "flow/Settings.h"
+#include "support/ParamName.h"
 #include <csignal>
 #include <algorithm>
 #include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace savetest;
 
@@ -247,7 +249,7 @@ TEST(SaveSlots, SelectedSlotSavesToItsFileAndReloads) {
     ASSERT_TRUE(reloadCurrentSlot());
     expectSameRecord(saved, progress());
     Progress other;
-    EXPECT_FALSE(readSlot(other, 0));
+    EXPECT_EQ(SlotState::kEmpty, readSlot(other, 0));
     setSaveSlot(0);
 }
 
@@ -256,7 +258,7 @@ TEST(SaveSlots, SettingThePreviousMapKeySaves) {
     setSaveSlot(1);
     progress().setPreviousMapKey(nameHash("south4"));
     Progress read;
-    ASSERT_TRUE(readSlot(read, 1));
+    ASSERT_EQ(SlotState::kSaved, readSlot(read, 1));
     EXPECT_EQ(nameHash("south4"), read.previousMap);
     setSaveSlot(0);
 }
@@ -268,4 +270,109 @@ TEST(SaveSlots, LoadListHoldsOtherSavesOnly) {
     std::vector<std::string> files = extraSaveFiles();
     std::sort(files.begin(), files.end());
     EXPECT_EQ((std::vector<std::string>{folder.file("Backup.SAV"), folder.file("speedrun_any.sav")}), files);
+}
+
+namespace {
+// The full record saved at that path as the game writes it; its bytes.
+std::string wholeSave(const std::string& path) {
+    Progress r = fullRecord();
+    saveProgress(r, path);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct DamagedSlot {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+};
+
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+const DamagedSlot kDamagedSlots[] = {
+    {"garbage", [](const std::string& p) {
+         std::mt19937 random(3);
+         std::string bytes(4096, '\0');
+         for (char& c : bytes) c = char(random());
+         writeBytes(p, bytes);
+     }},
+    {"empty", [](const std::string& p) { writeBytes(p, ""); }},
+    {"one_byte", [](const std::string& p) { writeBytes(p, "\x07"); }},
+    {"truncated", [](const std::string& p) { writeBytes(p, wholeSave(p).substr(0, 40)); }},
+    {"bytes_after_the_record", [](const std::string& p) { writeBytes(p, wholeSave(p) + "junk"); }},
+    {"current_file_without_its_marker", [](const std::string& p) {
+         // Magic, maps, no map states, then a flag count where the "way" marker belongs.
+         Bytes b;
+         b.u16(nameHash("v101")).u16(nameHash("home")).u16(0).u16(0).u16(0);
+         b.raw(kInventory, sizeof kInventory).u8(0).u8(0).u16(0).u32(0).u16(0).u8(1).u8(1).u8(1).u8(1);
+         writeBytes(p, b.data);
+     }},
+    {"fifo", [](const std::string& p) { mkfifo(p.c_str(), 0644); }},
+    {"folder", [](const std::string& p) { fs::create_directory(p); }},
+};
+
+class DamagedSlotFile : public testing::TestWithParam<DamagedSlot> {};
+}  // namespace
+
+// Nothing of a damaged slot is played, and the next save moves it aside instead of
+// writing over it.
+TEST_P(DamagedSlotFile, ReadsAsDamagedAndIsKeptAsideByTheNextSave) {
+    ScratchFolder folder;
+    setSaveSlot(1);
+    const std::string path = folder.file("Save_2.sav");
+    GetParam().make(path);
+    const fs::file_type type = fs::symlink_status(path).type();
+    const std::string bytes = type == fs::file_type::regular ? folder.read("Save_2.sav") : "";
+
+    Progress scratch = fullRecord();
+    EXPECT_EQ(SlotState::kDamaged, readSlot(scratch, 1));
+    expectSameRecord(Progress(), scratch);
+    progress() = fullRecord();
+    EXPECT_FALSE(reloadCurrentSlot());
+    expectSameRecord(Progress(), progress());
+
+    progress() = fullRecord();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(saveGame());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("Warning: " + path + " cannot be read; it is kept as " + path + ".damaged"))
+        << log;
+    EXPECT_EQ(type, fs::symlink_status(path + ".damaged").type());
+    if (type == fs::file_type::regular) {
+        EXPECT_EQ(bytes, folder.read("Save_2.sav.damaged"));
+    }
+    Progress saved;
+    EXPECT_EQ(SlotState::kSaved, readSlot(saved, 1));
+    expectSameRecord(progress(), saved);
+    setSaveSlot(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSlots, DamagedSlotFile, testing::ValuesIn(kDamagedSlots), NameByWhat());
+
+TEST(SaveSlots, AnEarlierDamagedFileIsKeptToo) {
+    ScratchFolder folder;
+    folder.write("Save_1.sav.damaged", "first");
+    folder.write("Save_1.sav", "second");
+    progress() = fullRecord();
+    EXPECT_TRUE(saveGame());
+    EXPECT_EQ("first", folder.read("Save_1.sav.damaged"));
+    EXPECT_EQ("second", folder.read("Save_1.sav.damaged2"));
+    Progress saved;
+    EXPECT_EQ(SlotState::kSaved, readSlot(saved, 0));
+}
+
+TEST(SaveSlots, AFailedSaveSaysWhyAndKeepsTheSlot) {
+    ScratchFolder folder;
+    progress() = fullRecord();
+    ASSERT_TRUE(saveGame());
+    const std::string before = folder.read("Save_1.sav");
+    // Something the writer did not make holds the temporary file's name.
+    fs::create_directory(folder.file("Save_1.sav.tmp"));
+    progress().deaths = 9;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(saveGame());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("Error: Unable to save file! Couldn't create " + folder.file("Save_1.sav.tmp")))
+        << log;
+    EXPECT_STREQ("The game was not saved: its file could not be written.", saveFailureText());
+    EXPECT_EQ(before, folder.read("Save_1.sav"));
 }

@@ -7,6 +7,7 @@
 #include "flow/SaveFolder.h"
 #include "flow/SaveSlots.h"
 #include "props/PropSaveSwitch.h"
+#include "support/GameRun.h"
 #include "support/PropWorld.h"
 #include "support/TempFiles.h"
 #include "support/TextDefaults.h"
@@ -64,7 +65,7 @@ TEST_F(SaveFireTest, LightingAFireSavesItsMapAsTheSavePoint) {
     EXPECT_EQ(progress().savePointMap, nameHash("embers"));
 
     Progress saved;
-    ASSERT_TRUE(readSlot(saved, saveSlot())) << "the slot was written";
+    ASSERT_EQ(SlotState::kSaved, readSlot(saved, saveSlot())) << "the slot was written";
     EXPECT_EQ(saved.savePointMap, nameHash("embers"));
     EXPECT_EQ(saved.currentMap, nameHash("embers"));
 
@@ -100,6 +101,37 @@ TEST_F(SaveFireTest, RelightingTheSavePointsFireSavesNothing) {
     fire->use();
     EXPECT_TRUE(fire->isLit());
     EXPECT_FALSE(std::filesystem::exists(saveSlotPath(saveSlot())));
+}
+
+// A fire that cannot save says so in place of its words, and the slot keeps its save.
+TEST_F(SaveFireTest, AFireWhoseSaveFailsSaysTheGameWasNotSaved) {
+    fireOn("embers", 9)->use();
+    const std::string before = readFile(saveSlotPath(saveSlot()));
+    ASSERT_FALSE(before.empty());
+    std::filesystem::create_directory(saveSlotPath(saveSlot()) + ".tmp");
+    const uint8_t counter = PropSaveSwitch::textCounter;
+    testing::internal::CaptureStdout();
+    PropSaveSwitch* fire = fireOn("shapes", 10);
+    fire->use();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_STREQ("The game was not saved: its file could not be written.", hud->message.text());
+    EXPECT_EQ(counter, PropSaveSwitch::textCounter) << "no fire's words were used up";
+    EXPECT_NE(std::string::npos, log.find("Error: Unable to save file! ")) << log;
+    EXPECT_EQ(before, readFile(saveSlotPath(saveSlot())));
+}
+
+// Any other save that fails is told too, unless the HUD is saying something else.
+TEST_F(SaveFireTest, AFailedSaveIsToldWhenNothingElseIsSaid) {
+    std::filesystem::create_directory(saveSlotPath(saveSlot()) + ".tmp");
+    testing::internal::CaptureStdout();
+    hud->showMessage("The chooks are loose.", 3.0f, GameUI::kStyleSay);
+    EXPECT_FALSE(saveGame());
+    EXPECT_STREQ("The chooks are loose.", hud->message.text());
+    hud->showMessage("", 0.0f, GameUI::kStyleSay);
+    EXPECT_FALSE(saveGame());
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(saveFailureText(), hud->message.text());
+    EXPECT_TRUE(hud->isMessageShowing());
 }
 
 }  // namespace

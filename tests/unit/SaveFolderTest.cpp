@@ -35,28 +35,40 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
+// Sets (or, given null, unsets) an environment variable for one test.
+class EnvVar {
+public:
+    EnvVar(const char* variable, const char* value) : name(variable) {
+        const char* old = getenv(name);
+        hadOld = old != nullptr;
+        if (hadOld) oldValue = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvVar() {
+        if (hadOld)
+            setenv(name, oldValue.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool hadOld = false;
+    std::string oldValue;
+};
+
 // Points the player's data folder ($XDG_DATA_HOME) at a scratch folder for one test.
 class PlayerDataHome {
 public:
-    PlayerDataHome() {
-        const char* old = getenv("XDG_DATA_HOME");
-        hadOld = old != nullptr;
-        if (hadOld) oldValue = old;
-        setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    }
-    ~PlayerDataHome() {
-        if (hadOld)
-            setenv("XDG_DATA_HOME", oldValue.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
     std::string saveFolder() const { return home.path + "/Tarnwick/Orvath/"; }
 
     ScratchFolder home;
 
 private:
-    bool hadOld = false;
-    std::string oldValue;
+    EnvVar variable{"XDG_DATA_HOME", home.path.c_str()};
 };
 }  // namespace
 
@@ -122,4 +134,45 @@ TEST(SaveFolder, InstalledCopySavesInThePlayersFolderEvenWhenItsFolderIsWritable
     EXPECT_TRUE(fs::exists(player.saveFolder() + "Save_1.sav"));
     EXPECT_TRUE(fs::exists(player.saveFolder() + "settings.dat"));
     EXPECT_EQ((std::vector<std::string>{"installed"}), filesIn(game.path));
+}
+
+struct HomeCase {
+    const char* what;
+    const char* dataHome;
+    const char* home;  // "@" stands for the scratch folder of the test
+    const char* expected;  // below the scratch folder; null when there is none
+    const char* problem;
+};
+
+// An installed copy never falls back on its own folder: without a home of the player's
+// there is nowhere to save, and the game is told why. XDG's rule: a relative
+// XDG_DATA_HOME is ignored.
+TEST(SaveFolder, InstalledCopyWithoutTheHomeFolderHasNowhereToSave) {
+    const HomeCase cases[] = {
+        {"nothing set", nullptr, nullptr, nullptr, "neither XDG_DATA_HOME nor HOME is set"},
+        {"relative data home", "data", nullptr, nullptr, "neither XDG_DATA_HOME nor HOME is set"},
+        {"home is a file", nullptr, "@/file", nullptr, "cannot make "},
+        {"relative data home, home set", "data", "@/player", "/player/.local/share/Tarnwick/Orvath/", nullptr},
+    };
+    for (const HomeCase& c : cases) {
+        ScratchFolder game;
+        game.write("installed", "");
+        ScratchFolder player;
+        player.write("file", "");
+        std::string home = c.home ? std::string(c.home).replace(0, 1, player.path) : "";
+        EnvVar dataHome("XDG_DATA_HOME", c.dataHome);
+        EnvVar homeVariable("HOME", c.home ? home.c_str() : nullptr);
+        setBasePath(game.path);
+        std::string problem;
+        std::string folder = saveFolder(&problem);
+        if (c.expected) {
+            EXPECT_EQ(folder, player.path + c.expected) << c.what;
+            EXPECT_TRUE(fs::is_directory(folder)) << c.what;
+        } else {
+            EXPECT_EQ(folder, "") << c.what;
+            EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.what << ": " << problem;
+            EXPECT_EQ((std::vector<std::string>{game.path + "/"}), saveFolders()) << c.what;
+        }
+        EXPECT_EQ((std::vector<std::string>{"installed"}), filesIn(game.path)) << c.what;
+    }
 }

@@ -324,3 +324,53 @@ TEST_F(TMXLoaderTest, ObjectIdsAbove255AreRefusedByName) {
     EXPECT_FALSE(load(map));
     EXPECT_EQ(log, "Couldn't load maps/test.tmx: object \"wraps\" has id 256, above 255\n");
 }
+
+// Every name a map gives for a file, a map or a music cue is refused when it could reach
+// outside the game's data; the rest of the object stays.
+TEST_F(TMXLoaderTest, NamesLeavingTheGameDataAreRefusedByObject) {
+    struct Case {
+        const char* property;  // a command on a model object; empty for an exit's name
+        const char* value;
+    };
+    const Case cases[] = {
+        {"01 model", "/tmp/x.iqm"},      {"02 texture", "../../mats/x.png"}, {"music", "C:\\tunes\\x"},
+        {"map", "../../../../etc/passwd"}, {"enter", "maps/../../home"},     {"", "../../../../etc/passwd"},
+        {"", "/etc/passwd"},
+    };
+    for (const Case& c : cases) {
+        TmxBuilder map(4, 4);
+        map.fill(2);
+        if (*c.property)
+            map.object(R"(id="3" name="statue" type="model" x="0" y="16")", {{c.property, c.value}, {"say", "Hi"}});
+        else
+            map.object(R"(id="3" type="map" x="0" y="0")"
+                       " name=\"" + std::string(c.value) + "\"");
+        ASSERT_TRUE(load(map)) << c.value;
+        const std::string owner = *c.property ? "object 3 \"statue\"" : "object 3";
+        const std::string what = *c.property ? c.property : "exit";
+        EXPECT_EQ(log, "Refused " + what + " \"" + c.value + "\" of " + owner +
+                           " on maps/test.tmx: a map only names files inside the game's data\n");
+        if (*c.property) {
+            ASSERT_EQ(data.objects.size(), 1u) << c.value;
+            ASSERT_EQ(data.objects[0].commandCount, 1) << c.value;
+            EXPECT_EQ(data.commands[0].code, MapCommand::kSay);
+            EXPECT_TRUE(data.strings.empty());
+        } else {
+            EXPECT_TRUE(data.areas.empty()) << c.value;
+            EXPECT_EQ(data.edgeExits[MapData::kNorth].kind, MapObject::kNone);
+        }
+    }
+    TmxBuilder music(2, 2);
+    music.property("music", "../x");
+    ASSERT_TRUE(load(music));
+    EXPECT_EQ(log, "Refused music \"../x\" of the map on maps/test.tmx: a map only names files inside the game's data\n");
+    EXPECT_EQ(data.music.str(), nullptr);
+
+    TmxBuilder fine(4, 4);
+    fine.property("music", "home").object(R"(id="1" name="town" type="map" x="0" y="0")")
+        .object(R"(id="2" name="statue" type="model" x="0" y="16")", {{"model", "models/x.iqm"}, {"texture", "mats/x.png"}});
+    ASSERT_TRUE(load(fine));
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(data.areas.size(), 1u);
+    EXPECT_EQ(data.objects[0].commandCount, 2);
+}

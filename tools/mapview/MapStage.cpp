@@ -1,4 +1,5 @@
 #include "MapStage.h"
+#include "core/Files.h"
 #include "core/GraphicsContext.h"
 #include "world/MapPaths.h"
 #include <cstdio>
@@ -10,7 +11,7 @@ MapStage::MapStage() {
 }
 
 bool MapStage::load(const std::string& name) {
-    const std::string path = mapPath(name.c_str());
+    const std::string path = hasExtension(name.c_str(), "tmx") ? name : mapPath(name.c_str());
     for (bool loading = map.requestLoad(path.c_str(), 0, nullptr); loading; loading = map.advanceLoad()) {}
     if (map.phase() != TileMap::kLoaded) {
         fprintf(stderr, "mapview: %s did not load\n", path.c_str());

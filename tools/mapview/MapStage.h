@@ -10,7 +10,8 @@ class GraphicsContext;
 class MapStage {
 public:
     MapStage();
-    // False after saying which map did not load.
+    // A map name (maps/NAME.tmx) or a file ending in .tmx, relative to the game's folder
+    // like every data path. False after saying which map did not load.
     bool load(const std::string& name);
     // One frame of the scene through the active camera, not yet presented.
     void draw(GraphicsContext& graphics);

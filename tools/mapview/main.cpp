@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && strcmp(argv[2], "--shot") == 0) shotPath = argv[3];
     if (argc == 3 && strcmp(argv[1], "--sheet") == 0) sheetPath = argv[2];
     if ((argc != 2 || argv[1][0] == '-') && !shotPath && !sheetPath) {
-        fprintf(stderr, "usage: mapview NAME [--shot FILE] | mapview --sheet FILE\n");
+        fprintf(stderr, "usage: mapview NAME|FILE.tmx [--shot FILE] | mapview --sheet FILE\n");
         return 2;
     }
     if (shotPath || sheetPath) setMessageBoxesEnabled(false);
