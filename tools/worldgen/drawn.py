@@ -465,6 +465,15 @@ class DrawnMap:
             for b in exits:
                 if not any((b[0] + i, b[1] + j) in got for i in range(b[2]) for j in range(b[3])):
                     problems.append(f"no way from the exit at ({a[0]}, {a[1]}) to the exit at ({b[0]}, {b[1]})")
+        # A tree just past the edge in front of an exit would stand in the way out: a walker
+        # takes the edge cell its trunk stands nearest to as taken.
+        exit_cells = {(x + i, z + j) for x, z, w, h in exits for i in range(w) for j in range(h)}
+        for e, x, z, w, h, _ in self.things():
+            if CLASSES.get(e.kind) in (3, 60) and not self.inside(x, z):
+                near = {(min(max(x + i, 0), self.width - 1), min(max(z + j, 0), self.height - 1))
+                        for i in range(w) for j in range(h)}
+                if near & exit_cells:
+                    problems.append(f"the tree outside at ({x}, {z}) stands in front of an exit")
         safe = walk.reach_back(arrivals)
         unplaced = [e for e in self.entries if e.key == "-" and not ("at" in e.options or "over" in e.options)]
         if unplaced and (0, 0) in reached:

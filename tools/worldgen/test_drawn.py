@@ -111,5 +111,16 @@ class Ways(unittest.TestCase):
         build(drawing(["x3B3X", "33~33"], legend + "thing B riseblock stone on=~\n"))
 
 
+class Edges(unittest.TestCase):
+    def test_a_tree_outside_may_not_stand_before_an_exit(self):
+        legend = "thing x exit north1\nthing T tree size=2\n"
+        with self.assertRaises(drawn.DrawError) as e:
+            build(drawing(["..TT....", "..TT....", "..2x22..", "..2222..", "........", "........"], legend,
+                          "outside 2\n"))
+        self.assertIn("in front of an exit", str(e.exception))
+        build(drawing(["..TT....", "..TT....", "..222x..", "..2222..", "........", "........"], legend,
+                      "outside 2\n"))
+
+
 if __name__ == "__main__":
     unittest.main()
