@@ -6,7 +6,7 @@ import os
 import shlex
 
 from ground import CORNER, FLAT, RAMP, RISING, WATER, BLOCK_TOP, Tile, WalkGround, level_height
-from tmxmap import H, OBJECTS_FIRST_GID, RAMP_FLIPS, TERRAIN_FIRST_GID, V, D, WATER_INDEX, TmxMap
+from tmxmap import D, H, RAMP_FLIPS, RAMP_INDEX, TERRAIN_FIRST_GID, V, WATER_INDEX, TmxMap
 
 # What the legend calls the things of the objects tileset, by class number.
 CLASSES = {
@@ -36,14 +36,15 @@ MAY_STAND_OUTSIDE = {3, 60, 63}
 CORNER_INDEX = {(1, 0): 8, (2, 1): 9, (3, 2): 10, (4, 3): 11, (5, 4): 12, (2, 0): 16, (3, 1): 17, (4, 2): 18,
                 (5, 3): 19, (3, 0): 24, (4, 1): 25, (5, 2): 26, (4, 0): 32, (5, 1): 33, (1, WATER): 14,
                 (2, WATER): 22, (3, WATER): 30, (4, WATER): 38}
-RAMP_INDEX = {2: 31, 3: 23, 4: 15, 5: 7}
 # The flips that turn a corner (raised on the south-east as drawn in the tileset) round.
 CORNER_FLIPS = {"se": 0, "sw": H | D, "nw": H | V, "ne": V | D}
 RAMP_CHARS = {"^": "n", ">": "e", "v": "s", "<": "w"}
 HOLE, WATER_CHAR, PATH_CHAR = ".", "~", "="
 GROUND_CHARS = set("12345") | set(RAMP_CHARS) | {HOLE, WATER_CHAR, PATH_CHAR, "/", "\\"}
-SETTINGS = ("title", "env", "music", "zoom", "path", "outside", "layer1", "layer2", "layer3", "layer4", "layer5",
-            "layer6", "layer7", "water")
+# Map properties a drawing may set, in the order they are written; `water` last, since the game
+# reads no map property after it.
+MAP_PROPERTIES = ("zoom", "layer1", "layer2", "layer3", "layer4", "layer5", "layer6", "layer7", "water")
+SETTINGS = ("title", "env", "music", "path", "outside") + MAP_PROPERTIES
 
 
 class DrawError(Exception):
@@ -383,11 +384,7 @@ class DrawnMap:
         self.find_things()
         m = TmxMap(self.name, self.width, self.height, env=self.settings["env"], music=self.settings["music"],
                    title=self.settings.get("title", ""))
-        for key in SETTINGS[6:] + ("zoom",):
-            if key in self.settings and key != "water":
-                m.props.append((key, self.settings[key]))
-        if "water" in self.settings:
-            m.props.append(("water", self.settings["water"]))
+        m.props += [(key, self.settings[key]) for key in MAP_PROPERTIES if key in self.settings]
         m.cells = [[self.gid(self.tiles[z][x]) for x in range(self.width)] for z in range(self.height)]
         # Ids first, in the order the things are written, so that properties may name
         # anything on the map.

@@ -14,6 +14,10 @@ FLAT, CORNER, RAMP = "flat", "corner", "ramp"
 RISING = {"n": (0, -1), "e": (1, 0), "s": (0, 1), "w": (-1, 0)}
 
 
+def standable(level):
+    return level not in (0, WATER)
+
+
 def level_height(level):
     if level == WATER:
         return 0.3
@@ -40,8 +44,6 @@ class Tile:
             return a if raised else b
         return a
 
-    def standable(self, level):
-        return level not in (0, WATER)
 
 
 # Samples along a side, clear of its ends where a corner tile changes halves.
@@ -71,8 +73,8 @@ class WalkGround:
                     c["h"][0] = floor
                     c["low"], c["high"] = [floor] * 4, [floor] * 4
                 else:
-                    c["walk"][0] = t.shape is not None and t.standable(t.upper)
-                    c["walk"][1] = t.shape == CORNER and t.standable(t.lower)
+                    c["walk"][0] = t.shape is not None and standable(t.upper)
+                    c["walk"][1] = t.shape == CORNER and standable(t.lower)
                     c["h"] = [t.height(0.5, 0.5) if t.shape == RAMP else level_height(t.upper), level_height(t.lower)]
                     c["climb"] = level_height(t.upper) - level_height(t.lower)
                     for side in range(4):

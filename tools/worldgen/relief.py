@@ -10,7 +10,8 @@ import os
 import re
 import sys
 
-from drawn import CORNER_INDEX, RAMP_INDEX
+from drawn import CORNER_INDEX
+from tmxmap import RAMP_INDEX
 
 GRID_W, GRID_H = 24, 18
 FLAT = {1: 1, 2: 2, 3: 3, 4: 4, 5: 5, 6: 7}
