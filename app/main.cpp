@@ -21,8 +21,12 @@ int main(int argc, char** argv) {
     TestDriver driver(options);
     if (!driver.prepare()) return 2;
     OrvathGame& game = OrvathGame::instance();
-    if (game.init() != 0) return 1;
-    driver.start(game);
-    while (driver.beforeFrame() && game.frame()) driver.afterFrame();
-    return driver.finish();
+    int status = 1;
+    if (game.init() == 0) {
+        driver.start(game);
+        while (driver.beforeFrame() && game.frame()) driver.afterFrame();
+        status = driver.finish();
+    }
+    game.shutdown();
+    return status;
 }

@@ -17,6 +17,7 @@
 #include "world/MapObject.h"
 #include "world/TileMap.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -128,8 +129,6 @@ void BM_ActorsFrame60(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorsFrame60)->Unit(benchmark::kMillisecond);
 
-constexpr int kMonsters = 40;
-
 // Walks round a wide circle through the monsters' ground and never dies.
 class Wanderer : public ActorBehaviour {
 public:
@@ -145,8 +144,8 @@ private:
     float angle = 0.0f;
 };
 
-// Forty monsters of the map classes, each with its own brain, placed as a map places
-// them, and one player stand-in walking among them.
+// Monsters of the map classes, each with its own brain, placed as a map places them in
+// rows over the ground, and one player stand-in walking among them.
 struct MonsterField {
     Scene scene;
     TileMap map;
@@ -154,11 +153,11 @@ struct MonsterField {
     std::unique_ptr<Fighter> walker;
     std::vector<MapEntity*> monsters;
 
-    MonsterField() {
+    explicit MonsterField(int count) {
         scene.state = Scene::kActive;
         map.data.width = map.data.height = 64;
         map.data.tiles.assign(64 * 64, MapTile{MapTile::kFlat, 1, 1});
-        map.data.objects.reserve(kMonsters);
+        map.data.objects.reserve(size_t(count));
         walker = std::make_unique<Fighter>(Actor::kPlayerSide, 0);
         walker->position = vec3(104, 0, 64);
         walker->map = &map;
@@ -166,12 +165,13 @@ struct MonsterField {
         scene.add(walker.get());
         const int32_t classes[] = {50, 51, 52, 53, 54, 55, 62};
         MapEntityFactory factory;
-        for (int i = 0; i < kMonsters; ++i) {
+        const int columns = count <= 40 ? 8 : 16, rows = (count + columns - 1) / columns;
+        for (int i = 0; i < count; ++i) {
             MapObject object;
             object.classIndex = uint8_t(classes[i % 7] - 2);
             object.id = uint8_t(i + 1);
-            object.x = int16_t(6 + i % 8 * 7);
-            object.y = int16_t(6 + i / 8 * 11);
+            object.x = int16_t(6 + i % columns * (56 / columns));
+            object.y = int16_t(6 + i / columns * (55 / rows));
             map.data.objects.push_back(object);
             MapEntity* m = factory.create(object.classIndex);
             m->mapObject = &map.data.objects.back();
@@ -187,23 +187,29 @@ struct MonsterField {
         for (MapEntity* m : monsters) m->destroy();
         scene.remove(walker.get());
     }
-    void frame() {
+    // Returns the seconds the collision pass took.
+    double frame() {
         scene.update(kDt);
+        auto start = std::chrono::steady_clock::now();
         checker.check(scene);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
-void BM_Monsters40(benchmark::State& state) {
+// state.range(0): how many monsters. A frame is the scene's step and its collision pass.
+void BM_Monsters(benchmark::State& state) {
     setMessageBoxesEnabled(false);
     setBasePath(ORVATH_BIN_DIR);
     SoundSystem::get().setDisabled(true);
-    MonsterField field;
+    MonsterField field(int(state.range(0)));
     for (int i = 0; i < 120; ++i) field.frame();
-    for (auto _ : state) field.frame();
+    double collisions = 0.0;
+    for (auto _ : state) collisions += field.frame();
     int alive = 0;
     for (MapEntity* m : field.monsters) alive += isRunning(m);
     state.counters["monsters"] = alive;
+    state.counters["collision_ms"] = benchmark::Counter(collisions * 1000.0, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Monsters40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Monsters)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,14 +61,20 @@ Scene* makeScene() {
     return scene;
 }
 
-void drawFrame(GlTestContext* gl, Scene& scene) {
+// `changing`: every mesh is marked changed first, as skinned models are, so each draw
+// uploads its arrays again; otherwise they stay in their GPU buffers.
+void drawFrame(GlTestContext* gl, Scene& scene, bool changing) {
     gl->beginFrame();
     gl->graphics().projectionMatrix = glm::perspective(glm::radians(45.0f), 5.0f / 3.0f, 0.1f, 1000.0f);
     gl->graphics().viewMatrix = glm::lookAt(vec3(0, 14, 14), vec3(0), vec3(0, 1, 0));
-    for (int i = 0; i < kMeshes; ++i) scene.renderers[size_t(i)].draw(*scene.meshes[size_t(i)], scene.models[size_t(i)]);
+    for (int i = 0; i < kMeshes; ++i) {
+        if (changing) scene.meshes[size_t(i)]->markChanged();
+        scene.renderers[size_t(i)].draw(*scene.meshes[size_t(i)], scene.models[size_t(i)]);
+    }
 }
 
-// state.range(0): 1 waits for the GL to finish the frame, 0 measures submission only.
+// state.range(0): 1 waits for the GL to finish the frame, 0 measures submission only;
+// state.range(1): 1 changes every mesh each frame.
 void BM_RenderFrame300Meshes(benchmark::State& state) {
     GlTestContext* gl = GlTestContext::get();
     if (!gl) {
@@ -76,13 +82,14 @@ void BM_RenderFrame300Meshes(benchmark::State& state) {
         return;
     }
     static Scene* scene = makeScene();
-    drawFrame(gl, *scene);
+    const bool changing = state.range(1) != 0;
+    drawFrame(gl, *scene, changing);
     glFinish();
     for (auto _ : state) {
-        drawFrame(gl, *scene);
+        drawFrame(gl, *scene, changing);
         if (state.range(0)) glFinish();
     }
     glFinish();
 }
-BENCHMARK(BM_RenderFrame300Meshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame300Meshes)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -11,6 +11,8 @@ SoundSystem& SoundSystem::get() {
 
 SoundSystem::SoundSystem() { open(); }
 
+SoundSystem::~SoundSystem() { shutdown(); }
+
 void SoundSystem::open() {
     if (opened) return;
     disabled = 0;

@@ -27,6 +27,10 @@ public:
     };
 
     static SoundSystem& get();
+    // A process that never called shutdown() (a test) still frees its sounds on the way out.
+    ~SoundSystem();
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
 
     // Returns the mixer volume used, 0 when nothing started.
     uint8_t playSound(const char* path, float volume, float pan, uint8_t flags);

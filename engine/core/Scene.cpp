@@ -10,11 +10,12 @@ Scene::~Scene() {
         state = kEnded;
     }
     // Entities that outlive the scene (the HUD, party members) must not answer alive or
-    // reach back into it.
+    // reach back into it; those marked destroyed but not yet swept go with it.
     for (Entity* e : entities) {
         if (!e || e == &kRemovedEntity || e->scene != this) continue;
         e->container = nullptr;
         e->scene = nullptr;
+        if (e->state == Entity::kDestroyed) delete e;
     }
 }
 

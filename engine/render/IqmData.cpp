@@ -274,7 +274,8 @@ void IqmData::setBindGeometry(float unitScale) {
 
 void IqmData::poseSkeleton(float time, const AnimationInfo* animation, const AnimationInfo* previous, float weight,
                            float unitScale) {
-    if (frameCount_ == 0) return;
+    // Frames of a skeleton without joints hold no matrices: there is nothing to pose.
+    if (frames_.empty()) return;
     if (unitScale != bindScale_) setBindGeometry(unitScale);
     float x = time * 30.0f;
     if (!std::isfinite(x)) x = 0.0f;

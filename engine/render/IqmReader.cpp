@@ -112,6 +112,7 @@ void IqmReader::animate(Mesh& mesh, float time, const AnimationInfo* animation,
     for (uint32_t joint : followedJoints) updateJoint(joint);
     // Straight into the mesh: no copy, and zero normals are mended on the way.
     data.skin(mesh.positions.data(), mesh.normals.data(), std::min(mesh.positions.size(), mesh.normals.size()));
+    mesh.markChanged();
 }
 
 void IqmReader::updateJoint(uint32_t index) { data.poseJoint(index, unitScale, joints[index]); }

@@ -2,18 +2,31 @@
 #include <algorithm>
 
 namespace {
-template <typename V>
-void writeElements(std::vector<V>& array, const V* data, size_t count, int32_t at) {
-    size_t start = at < 0 ? array.size() : size_t(at);
-    size_t end = std::min(start + count, Mesh::kMaxElements);
-    if (end != array.size()) array.resize(end);
-    if (data && start < end) std::copy(data, data + (end - start), array.begin() + std::ptrdiff_t(start));
-}
-
 void fixNormal(vec3& normal) {
     if (normal == vec3(0.0f)) normal = vec3(0.0f, 1.0f, 0.0f);
 }
 }  // namespace
+
+uint64_t Mesh::nextRevision() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+// Sprites write the same corners every frame: unchanged data keeps the revision, so
+// their buffers are not uploaded again.
+template <typename V>
+void Mesh::writeElements(std::vector<V>& array, const V* data, size_t count, int32_t at) {
+    size_t start = at < 0 ? array.size() : size_t(at);
+    size_t end = std::min(start + count, Mesh::kMaxElements);
+    bool changed = end != array.size();
+    if (changed) array.resize(end);
+    if (data && start < end) {
+        auto first = array.begin() + std::ptrdiff_t(start);
+        if (!changed) changed = !std::equal(data, data + (end - start), first);
+        if (changed) std::copy(data, data + (end - start), first);
+    }
+    if (changed) markChanged();
+}
 
 Mesh::Mesh(const Mesh& other) { *this = other; }
 
@@ -25,6 +38,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     normals = other.normals;
     indices = other.indices;
     fixNormals();
+    markChanged();
     setMaterial(other.material.valid() ? findMaterial(other.material) : MaterialHandle{});
     return *this;
 }
@@ -47,6 +61,7 @@ void Mesh::clear() {
     extra.clear();
     normals.clear();
     indices.clear();
+    markChanged();
 }
 
 void Mesh::setPositions(const vec3* data, size_t count, int32_t at) { writeElements(positions, data, count, at); }
@@ -65,11 +80,14 @@ void Mesh::resize(size_t count) {
     positions.assign(count, vec3(0.0f));
     texCoords.assign(count, vec2(0.0f));
     normals.assign(count, vec3(0.0f, 1.0f, 0.0f));
+    markChanged();
 }
 
 void Mesh::resizeIndices(size_t count) {
     count = clampCount(count);
-    if (count != indices.size()) indices.resize(count);
+    if (count == indices.size()) return;
+    indices.resize(count);
+    markChanged();
 }
 
 void Mesh::addPolygon(const std::vector<vec3>& points, const std::vector<vec2>& uvs,
@@ -96,5 +114,9 @@ void Mesh::addPolygon(const std::vector<vec3>& points, const std::vector<vec2>& 
 }
 
 void Mesh::fixNormals() {
-    for (vec3& n : normals) fixNormal(n);
+    for (vec3& n : normals) {
+        if (n != vec3(0.0f)) continue;
+        fixNormal(n);
+        markChanged();
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include "Material.h"
 #include "MathTypes.h"
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 // Geometry in main memory, drawn by a MeshRenderer. Every array holds at most
-// kMaxElements elements; data beyond is dropped.
+// kMaxElements elements; data beyond is dropped. Renderers keep a copy in GPU buffers
+// and upload again only when the revision moves: the setters move it, and code that
+// writes the arrays directly calls markChanged() afterwards.
 class Mesh {
 public:
     static constexpr size_t kMaxElements = 65535;
@@ -43,6 +46,11 @@ public:
     // Zero normals would light nothing; they become straight up.
     void fixNormals();
 
+    void markChanged() { revisionNumber = nextRevision(); }
+    // Unique across every mesh, so a mesh built where a freed one lived never looks
+    // like the one a renderer uploaded.
+    uint64_t revision() const { return revisionNumber; }
+
     size_t vertexCount() const { return clampCount(positions.size()); }
     size_t indexCount() const { return clampCount(indices.size()); }
     static size_t clampCount(size_t n) { return n < kMaxElements ? n : kMaxElements; }
@@ -53,4 +61,11 @@ public:
     std::vector<vec3> extra;
     std::vector<vec3> normals;
     std::vector<uint32_t> indices;
+
+private:
+    static uint64_t nextRevision();
+    template <typename V>
+    void writeElements(std::vector<V>& array, const V* data, size_t count, int32_t at);
+
+    uint64_t revisionNumber = nextRevision();
 };

@@ -29,6 +29,7 @@ MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
     if (this == &other) return *this;
     deleteBuffers();
     mesh = nullptr;
+    uploadedRevision = 0;
     projection = other.projection;
     tint = other.tint;
     model = other.model;
@@ -42,6 +43,7 @@ void MeshRenderer::deleteBuffers() {
         if (buffers[i] != kNoBuffer) glDeleteBuffers(1, &buffers[i]);
         buffers[i] = kNoBuffer;
         bufferSizes[i] = 0;
+        components[i] = 0;
     }
 }
 
@@ -50,32 +52,64 @@ void MeshRenderer::draw(const Mesh& drawn, const mat4& modelMatrix) {
     if (mesh != &drawn) {
         deleteBuffers();
         mesh = &drawn;
+        uploadedRevision = 0;
     }
     drawNow();
 }
 
 void MeshRenderer::upload(GLenum target, int slot, uint32_t bytes, const void* data) {
-    uint32_t current = buffers[slot] == kNoBuffer ? 0 : bufferSizes[slot];
-    if (bytes != current) {
+    if (bytes != bufferSizes[slot]) {
         if (buffers[slot] != kNoBuffer) glDeleteBuffers(1, &buffers[slot]);
         bufferSizes[slot] = bytes;
         buffers[slot] = kNoBuffer;
         if (bytes) glGenBuffers(1, &buffers[slot]);
     }
-    if (!bytes || buffers[slot] == kNoBuffer) return;
-    if (slot < 4) glEnableVertexAttribArray(GLuint(slot));
+    if (!bytes) return;
     glBindBuffer(target, buffers[slot]);
-    glBufferData(target, GLsizeiptr(bytes), data, GL_DYNAMIC_DRAW);
+    glBufferData(target, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
 }
 
 template <typename V>
-void MeshRenderer::uploadAttribute(int slot, const std::vector<V>& array, size_t vertices) {
+void MeshRenderer::uploadAttribute(int slot, const std::vector<V>& array) {
     size_t count = Mesh::clampCount(array.size());
     // A shorter array would make GL read past the end of its buffer; the attribute
     // then keeps its constant default instead.
-    if (count == 0 || count < vertices) return;
-    upload(GL_ARRAY_BUFFER, slot, uint32_t(count * sizeof(V)), array.data());
-    glVertexAttribPointer(GLuint(slot), V::length(), GL_FLOAT, GL_FALSE, 0, nullptr);
+    components[slot] = count == 0 || count < vertices ? 0 : V::length();
+    if (components[slot]) upload(GL_ARRAY_BUFFER, slot, uint32_t(count * sizeof(V)), array.data());
+}
+
+void MeshRenderer::uploadMesh() {
+    vertices = mesh->vertexCount();
+    indexCount = mesh->indexCount();
+    uploadedRevision = mesh->revision();
+    ++uploads;
+    // Indices to vertices that do not exist would make GL read outside the buffers.
+    drawable = vertices != 0 && indicesInRange(mesh->indices, indexCount, vertices);
+    if (!drawable) return;
+    uploadAttribute(0, mesh->positions);
+    uploadAttribute(1, mesh->texCoords);
+    uploadAttribute(2, mesh->normals);
+    uploadAttribute(3, mesh->extra);
+    if (indexCount)
+        upload(GL_ELEMENT_ARRAY_BUFFER, kIndexSlot, uint32_t(indexCount * sizeof(uint32_t)), mesh->indices.data());
+}
+
+void MeshRenderer::bindAttributes() const {
+    for (int slot = 0; slot < kIndexSlot; ++slot) {
+        if (!components[slot]) continue;
+        glEnableVertexAttribArray(GLuint(slot));
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[slot]);
+        glVertexAttribPointer(GLuint(slot), components[slot], GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    if (indexCount) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[kIndexSlot]);
+}
+
+mat4 MeshRenderer::viewProjection() const {
+    const GraphicsContext* graphics = GraphicsContext::instance();
+    if (!graphics) return mat4(1.0f);
+    if (projection == kInterface) return graphics->uiMatrix;
+    if (graphics->isOrthoMode()) return kOverheadOrtho * graphics->viewMatrix;
+    return graphics->projectionMatrix * graphics->viewMatrix;
 }
 
 void MeshRenderer::drawNow() {
@@ -83,22 +117,13 @@ void MeshRenderer::drawNow() {
     if (!graphics || !mesh) return;
     Material* material = mesh->material.instance ? mesh->material.instance : graphics->defaultMaterial.get();
     if (!material) return;
+    if (mesh->revision() != uploadedRevision) uploadMesh();
 
-    const mat4& view = graphics->viewMatrix;
-    mat4 viewProjection = graphics->projectionMatrix * view;
-    if (projection == kInterface)
-        viewProjection = graphics->uiMatrix;
-    else if (graphics->isOrthoMode())
-        viewProjection = kOverheadOrtho * view;
-    const mat4 mvp = viewProjection * model;
-    const mat4 screen = kOverheadOrtho * view * model;
+    const mat4 mvp = viewProjection() * model;
+    const mat4 screen = kOverheadOrtho * graphics->viewMatrix * model;
     const vec2 resolution(float(graphics->renderWidth), float(graphics->renderHeight));
     const vec3 colour = material->colour * tint;
-
-    const size_t vertices = mesh->vertexCount();
-    const size_t indexCount = mesh->indexCount();
-    // Indices to vertices that do not exist would make GL read outside the buffers.
-    if (indexCount && !indicesInRange(mesh->indices, indexCount, vertices)) return;
+    if (indexCount && !drawable) return;
 
     for (uint8_t i = 0; i <= kLastPass; ++i) {
         const ShaderPass* pass = material->bindPass(i);
@@ -110,18 +135,12 @@ void MeshRenderer::drawNow() {
         if (pass->locColor != -1) glUniform3fv(pass->locColor, 1, glm::value_ptr(colour));
         if (pass->locResolution != -1) glUniform2fv(pass->locResolution, 1, glm::value_ptr(resolution));
 
-        if (vertices == 0) return;
-        uploadAttribute(0, mesh->positions, vertices);
-        uploadAttribute(1, mesh->texCoords, vertices);
-        uploadAttribute(2, mesh->normals, vertices);
-        uploadAttribute(3, mesh->extra, vertices);
-        if (indexCount) {
-            upload(GL_ELEMENT_ARRAY_BUFFER, 4, uint32_t(indexCount * sizeof(uint32_t)), mesh->indices.data());
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[4]);
+        if (!drawable) return;
+        bindAttributes();
+        if (indexCount)
             glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
-        } else {
+        else
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices));
-        }
-        for (GLuint a = 0; a < 5; ++a) glDisableVertexAttribArray(a);
+        for (GLuint a = 0; a < kIndexSlot; ++a) glDisableVertexAttribArray(a);
     }
 }

@@ -13,13 +13,10 @@ void Collider::updateBox() {
     centre = owner->position + offset;
 }
 
-bool Collider::overlaps(Collider* other) {
-    if (!other) return false;
-    updateBox();
-    other->updateBox();
+bool Collider::overlaps(const Collider& other) const {
     for (int a = 0; a < 3; ++a) {
-        if (centre[a] - half[a] > other->centre[a] + other->half[a]) return false;
-        if (other->centre[a] - other->half[a] > centre[a] + half[a]) return false;
+        if (centre[a] - half[a] > other.centre[a] + other.half[a]) return false;
+        if (other.centre[a] - other.half[a] > centre[a] + half[a]) return false;
     }
     return true;
 }

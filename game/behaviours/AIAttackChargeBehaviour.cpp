@@ -4,7 +4,7 @@
 
 AIAttackChargeBehaviour::AIAttackChargeBehaviour(Actor* actor, float approachSpeed, float reach, float chargeSpeed,
                                                  float chargeTime)
-    : InteractBehaviour(actor), approachSpeed(approachSpeed), chargeSpeed(chargeSpeed), chargeTime(chargeTime) {
+    : AIAttackBehaviour(actor), approachSpeed(approachSpeed), chargeSpeed(chargeSpeed), chargeTime(chargeTime) {
     this->reach = reach;
 }
 
@@ -36,4 +36,8 @@ uint8_t AIAttackChargeBehaviour::act() {
 uint8_t AIAttackChargeBehaviour::followThrough(float) {
     steerTarget = actor->position + chargeDirection;
     return modeTime > chargeTime ? kDone : kFollowThrough;
+}
+
+float AIAttackChargeBehaviour::followThroughGlow() const {
+    return chargeTime > 0.0f ? 1.0f - modeTime / chargeTime : 0.0f;
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "InteractBehaviour.h"
+#include "AIAttackBehaviour.h"
 
 // A dash at the target: approach, a short wind-up, then a charge along a direction fixed
 // when it begins. The harm comes from touching the target.
-class AIAttackChargeBehaviour : public InteractBehaviour {
+class AIAttackChargeBehaviour : public AIAttackBehaviour {
 public:
     AIAttackChargeBehaviour(Actor* actor, float approachSpeed, float reach, float chargeSpeed, float chargeTime);
     void start() override;
@@ -14,4 +14,8 @@ public:
     float chargeSpeed;
     float chargeTime;
     vec3 chargeDirection{0.0f};
+
+protected:
+    // Fading through the charge: it harms by touch until the charge is over.
+    float followThroughGlow() const override;
 };

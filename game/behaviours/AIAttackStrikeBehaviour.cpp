@@ -2,7 +2,7 @@
 #include "actors/Actor.h"
 
 AIAttackStrikeBehaviour::AIAttackStrikeBehaviour(Actor* actor, float reach, float windUpTime)
-    : InteractBehaviour(actor) {
+    : AIAttackBehaviour(actor) {
     this->reach = reach;
     this->windUpTime = windUpTime;
 }
@@ -21,3 +21,5 @@ uint8_t AIAttackStrikeBehaviour::followThrough(float) {
     stand();
     return modeTime > 0.5f ? kDone : kFollowThrough;
 }
+
+float AIAttackStrikeBehaviour::followThroughGlow() const { return actor->strikeEffectDelay > 0.0f ? 1.0f : 0.0f; }

@@ -1,4 +1,5 @@
 #include "AIPlayAnimBehaviour.h"
+#include "AIWarningGlow.h"
 #include "actors/Actor.h"
 #include <limits>
 
@@ -23,6 +24,8 @@ void AIPlayAnimBehaviour::start() {
 uint8_t AIPlayAnimBehaviour::continueMode(float dt) {
     actor->faceToward(hostileTarget());
     timer -= dt;
+    // The show comes before an attack: the glow rises through it into the attack's wind-up.
+    if (duration > 0.0f) showWarningGlow(*actor, 1.0f - timer / duration);
     if (timer <= 0.0f) finish();
     return mode;
 }

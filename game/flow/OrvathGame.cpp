@@ -26,6 +26,7 @@
 #include "world/OrvathGameScene.h"
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 constexpr const char* kMusicFile = "data/music.xml";
@@ -75,6 +76,7 @@ int32_t OrvathGame::init() {
     trace("------\nINIT\n------\n");
     int32_t status = Game::init();
     if (status != 0) return status;
+    initialised = true;
     graphics.setIcon(kWindowIcon);
     // Beside the file in the working folder, the one in the player's data folder is read.
     std::string playerFolder = playerDataFolder();
@@ -94,6 +96,23 @@ void OrvathGame::quit() {
     gameRunning = false;
     Game::quit();
     gameService().shutdown();
+}
+
+void OrvathGame::shutdown() {
+    gameRunning = false;
+    delete std::exchange(pendingScene, nullptr);
+    if (Scene* scene = std::exchange(currentScene, nullptr)) {
+        if (scene->state != Scene::kEnded) {
+            scene->state = Scene::kEnded;
+            scene->stop();
+        }
+        delete scene;
+    }
+    preloader.reset();
+    // The sound players are made by the rest of init; a start that failed made none.
+    if (!initialised) return;
+    MusicPlayer::get().closeDevice();
+    SoundSystem::get().shutdown();
 }
 
 void OrvathGame::sceneEnded(Scene* scene) {

@@ -19,6 +19,10 @@ public:
     void quit() override;
     void sceneEnded(Scene* scene) override;
     void setFullscreen(bool on) override;
+    // Ends the screens and the title's backdrop and gives the sound devices back; the
+    // program calls it once before returning from main, while the caches their models,
+    // materials and sounds come from still live.
+    void shutdown();
 
     // Screen changes.
     void startup();
@@ -67,6 +71,7 @@ public:
 private:
     OrvathGame();
 
+    bool initialised = false;
     bool slotUsed = false;
     bool slotFinished = false;
     SlotSummary slotSummaries[kSaveSlotCount];

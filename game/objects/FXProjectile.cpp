@@ -1,6 +1,6 @@
 #include "FXProjectile.h"
 #include "EffectPool.h"
-#include "FXExplosion.h"
+#include "FXBlast.h"
 #include "actors/Actor.h"
 #include "audio/SoundSystem.h"
 #include "world/EntityAxes.h"
@@ -59,5 +59,5 @@ void FXProjectile::impactAt(vec3 where, Entity* struck) {
     FXEntity* blast = spawnEffect(from ? from : this, look.impact, vec3(0.0f));
     if (!blast) return;
     blast->position = where;
-    if (auto* explosion = dynamic_cast<FXExplosion*>(blast)) explosion->spared = struck;
+    if (auto* burst = dynamic_cast<FXBlast*>(blast)) burst->spared = struck;
 }

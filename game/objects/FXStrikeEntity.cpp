@@ -8,6 +8,11 @@
 #include "world/MapEntity.h"
 #include <cstdlib>
 
+namespace {
+// Blows land this far above the feet of striker and struck.
+const vec3 kBlowHeight(0.0f, 0.6f, 0.0f);
+}  // namespace
+
 FXStrikeEntity::FXStrikeEntity(const Look& look) : look(look) {
     damage = look.damage;
     force = look.force;
@@ -24,12 +29,15 @@ void FXStrikeEntity::resume() {
 }
 
 void FXStrikeEntity::fire(Entity* from) {
-    if (from) position = from->position + forwardOf(*from) * 0.3f + vec3(0, 0.6f, 0);
+    if (from) position = from->position + forwardOf(*from) * 0.3f + kBlowHeight;
     FXEntity::fire(from);
 }
 
 void FXStrikeEntity::onHit(Entity* other) {
-    spawnEffect(this, EffectType::kDust, vec3(0, 1.5f, 0));
+    // The puff shows on what was struck: above the box, just in front of the striker, it
+    // read as the striker being hurt.
+    FXEntity* puff = spawnEffect(this, EffectType::kDust, vec3(0.0f));
+    if (puff) puff->position = other->position + kBlowHeight;
     if (isMapEntity(other) && isDrawable(other)) static_cast<MapEntity*>(other)->bumpFrom(this);
     Camera::shakeActive(0.1f);
 }

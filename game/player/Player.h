@@ -49,7 +49,8 @@ public:
     void enterMap(vec3 at, uint32_t direction);
     void leaveBy(MapObject* area);
     void use(MapObject* object);
-    void showPromptFor(const char* verb, MapObject* object);
+    // False when the prompt has to wait: something is being said.
+    bool showPromptFor(const char* verb, MapObject* object);
     void announceItem(uint32_t code);
 
     // The inventory record: health, maximum health, chicken, esky level, item (4 bytes).

@@ -40,17 +40,20 @@ void Player::onCollide(Entity* other) {
         promptOrPush(e);
 }
 
-void Player::showPromptFor(const char* verb, MapObject* object) {
+bool Player::showPromptFor(const char* verb, MapObject* object) {
     if (wearsDress() || hideout) {
         promptTarget = nullptr;
         promptTile = cell();
-        return;
+        return true;
     }
     GameUI* hud = GameUI::instance();
-    if (object == promptTarget || !hud) return;
+    if (object == promptTarget || !hud) return true;
+    // A prompt replaces the message; one being said is offered again once it has gone.
+    if (hud->isMessageShowing()) return false;
     promptTarget = object;
     hud->showPrompt(verb);
     promptTile = cell();
+    return true;
 }
 
 void Player::promptOrPush(MapEntity* other) {
@@ -62,10 +65,7 @@ void Player::promptOrPush(MapEntity* other) {
         if (weaponType != kKey) showPromptFor("Open", object);
     } else if (c == MapClasses::kScroll || c == MapClasses::kSign) {
         CellPair here = cell();
-        if (here != readTile) {
-            readTile = here;
-            showPromptFor("Read", object);
-        }
+        if (here != readTile && showPromptFor("Read", object)) readTile = here;
     } else if (c == kSaveSwitch) {
         auto* fire = dynamic_cast<PropSaveSwitch*>(other);
         if (!OrvathGame::isGameMode(1) && fire && fire->canUse()) showPromptFor("Light", object);

@@ -1,6 +1,7 @@
 #include "PropTree.h"
 #include "actors/Actor.h"
 #include "audio/SoundSystem.h"
+#include "core/Scene.h"
 #include "flow/Progress.h"
 #include "objects/EffectPool.h"
 #include "render/Camera.h"
@@ -10,11 +11,19 @@
 #include "world/TileMap.h"
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace {
 constexpr float kPi = 3.14159265f;
 constexpr const char* kShader = "shaders/tree.dsh";
 const vec3 kUp(0.0f, 1.0f, 0.0f);
+
+// "mats/tree.png" thins to "mats/tree-thin.png"; a sheet of another kind has no twin.
+std::string thinSheet(const std::string& sheet) {
+    const std::string png = ".png";
+    if (sheet.size() <= png.size() || sheet.compare(sheet.size() - png.size(), png.size(), png) != 0) return sheet;
+    return sheet.substr(0, sheet.size() - png.size()) + "-thin" + png;
+}
 }  // namespace
 
 void dropPlantLoot(MapEntity& plant, Entity* striker, int every) {
@@ -54,6 +63,8 @@ void PropTree::setCut(bool on) {
     TerrainLayer fallback;
     if (!layer) layer = &fallback;
     texture.set(layer->tree.str("mats/tree.png"));
+    thinTexture.set(thinSheet(texture.str()).c_str());
+    thinned = false;
     if (cut) {
         model.load("models/stump.iqm", 1.2f);
         collider->kind = Collider::kOff;
@@ -106,9 +117,20 @@ bool PropTree::takeHit(Entity* source, float, float) {
     return true;
 }
 
+bool PropTree::hidesPlayerSide() const {
+    if (cut || !scene) return false;
+    // The crown stands some three units up, so it covers the ground about that far north.
+    float s = scale.x;
+    return scene->nearest(position + vec3(0.0f, 0.0f, -2.6f * s), Actor::kPlayerSide, 2.2f * s) != nullptr;
+}
+
 void PropTree::render() {
     MapEntity::render();
     if (!model.loaded) return;
+    if (bool thin = hidesPlayerSide(); thin != thinned) {
+        thinned = thin;
+        material.set(thin ? thinTexture.str() : texture.str(), kShader);
+    }
     material.applyTo(model);
     model.renderer.tint = vec3(1.0f + tint, 1.0f, 1.0f - tint);
     model.draw(entityMatrix(*this));

@@ -35,8 +35,13 @@ public:
     float tint = 0.0f;
 
 private:
+    // The crown hides what stands just north of the trunk, as the camera looks north.
+    bool hidesPlayerSide() const;
+
     LazyMaterial material;
     MapPath texture;
+    MapPath thinTexture;  // the sheet's "-thin" twin, drawn while the crown hides the hero
+    bool thinned = false;
 };
 
 // Trees and grass turn each their own way and sway each at their own pace.

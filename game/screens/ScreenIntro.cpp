@@ -18,7 +18,6 @@ constexpr float kLogoShrinkRate = 0.08f;
 // The tilted crawl lies down towards a horizon above this anchor; the flat one rises
 // from the bottom edge until it has left the top.
 constexpr float kTiltedAnchorY = ui::kHeight - 10.0f;
-constexpr float kTiltedTail = 500.0f;
 
 bool orthoLook() {
     const GraphicsContext* graphics = GraphicsContext::instance();
@@ -89,7 +88,7 @@ void ScreenIntro::beginCrawl() {
     const bool flat = orthoLook();
     crawl.setTilted(!flat);
     crawl.position = vec3(ui::kWidth * 0.5f, flat ? ui::kHeight : kTiltedAnchorY, 0.0f);
-    crawl.tail = flat ? ui::kHeight : kTiltedTail;
+    crawl.tail = flat ? ui::kHeight : UIScrollingText::kTiltedReach;
     crawl.scroll = 0.0f;
     crawl.setActive(true);
     MusicPlayer::get().playFile(flat ? "data/intro8.it" : "data/intro.it");

@@ -4,7 +4,6 @@
 #include "flow/Missions.h"
 #include "flow/OrvathGame.h"
 #include "flow/SaveSlots.h"
-#include "flow/StateReport.h"
 #include "ui/UIArea.h"
 #include "world/MapPreloader.h"
 #include "world/TileMap.h"
@@ -27,8 +26,8 @@ void ScreenTitle::start() {
     camera.fov = kFieldOfView;
     logo.layer = kInterfaceLayer;
     logo.setImage("mats/logo-demo.png");
-    logo.setSize(170.0f, 186.0f);
-    logo.position = vec3(50.0f, 50.0f, 0.0f);
+    logo.setSize(kLogoSize.x, kLogoSize.y);
+    logo.position = vec3(kLogoAt, 0.0f);
     add(&logo);
     menus.add(&menu);
     add(&menus);
@@ -76,10 +75,4 @@ void ScreenTitle::render(Game& game) {
     Screen::render(game);
 }
 
-void ScreenTitle::reportState(StateReport& report) const {
-    const UIOptions& shown = menus.top() == &menu.settingsMenu ? menu.settingsMenu.options : menu.options;
-    report.set("menu", shown.title.empty() ? "-" : shown.title);
-    std::string labels;
-    for (size_t i = 0; i < shown.optionCount(); ++i) labels += (i ? " | " : "") + shown.option(i).label;
-    report.set("options", labels);
-}
+void ScreenTitle::reportState(StateReport& report) const { menus.reportTop(report); }

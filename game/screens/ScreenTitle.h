@@ -9,6 +9,9 @@
 class ScreenTitle : public Screen, public ReportSource {
 public:
     static constexpr const char* kVersion = "1.5.0.v075";
+    // The logo's top left corner and size; the menu's pages keep clear of it.
+    static constexpr vec2 kLogoAt{50.0f, 50.0f};
+    static constexpr vec2 kLogoSize{170.0f, 186.0f};
 
     void start() override;
     void update(float dt) override;

@@ -1,4 +1,5 @@
 #include "UIContainer.h"
+#include "UIOptions.h"
 #include "UIStack.h"
 
 UIContainer::UIContainer() { layer = kLayer; }
@@ -12,4 +13,10 @@ void UIContainer::push(UIContainer& menu) {
 void UIContainer::close() {
     UIStack* s = stack();
     if (s && s->top() == this) s->pop();
+}
+
+const UIOptions* UIContainer::menuOptions() const {
+    for (const Entity* child : children)
+        if (const auto* options = dynamic_cast<const UIOptions*>(child)) return options;
+    return nullptr;
 }

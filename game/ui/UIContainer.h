@@ -1,6 +1,7 @@
 #pragma once
 #include "scene/EntityContainer.h"
 
+class UIOptions;
 class UIStack;
 
 // A container of interface pieces, drawn on the interface layers.
@@ -15,4 +16,6 @@ public:
     void push(UIContainer& menu);
     // Takes this menu off its stack when it is the top.
     void close();
+    // The menu widget among this container's pieces, if it has one.
+    const UIOptions* menuOptions() const;
 };

@@ -3,6 +3,7 @@
 #include "core/InputManager.h"
 
 UIControlsOverlay::UIControlsOverlay() {
+    name = "Controls";
     picture.setSize(ui::kWidth, ui::kHeight);
 }
 

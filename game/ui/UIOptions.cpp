@@ -4,6 +4,7 @@
 #include "UISelectHandler.h"
 #include "audio/SoundSystem.h"
 #include "core/InputManager.h"
+#include "flow/StateReport.h"
 #include <algorithm>
 
 namespace {
@@ -90,7 +91,10 @@ void UIOptions::highlight(size_t index) {
 
 void UIOptions::openOverlay(std::unique_ptr<UIOverlay> overlay) {
     child = std::move(overlay);
-    if (child) child->onAdded();
+    if (!child) return;
+    // Taken in as a container takes a child, so that its first tick starts it.
+    child->state = Entity::kAdded;
+    child->onAdded();
 }
 
 int UIOptions::rowsOnPage() const {
@@ -187,4 +191,16 @@ void UIOptions::render() {
         if (part->visible) part->render();
     for (Textbox& box : rows)
         if (box.visible) box.render();
+}
+
+void UIOptions::reportState(StateReport& report) const {
+    if (child) {
+        report.set("menu", child->name ? child->name : "-");
+        report.set("options", "-");
+        return;
+    }
+    report.set("menu", title.empty() ? "-" : title);
+    std::string labels;
+    for (const MenuOption& o : options) labels += (labels.empty() ? "" : " | ") + o.label;
+    report.set("options", labels);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class StateReport;
 class UISelectHandler;
 class UIDoneHandler;
 
@@ -43,6 +44,9 @@ public:
     void openOverlay(std::unique_ptr<UIOverlay> overlay);
     bool hasOverlay() const { return child != nullptr; }
     const Textbox& rowText(int i) const { return rows[size_t(i)]; }
+    // "menu TITLE" ("-" without one, the overlay's name while one is open) and
+    // "options LABEL | LABEL ...".
+    void reportState(StateReport& report) const;
 
     std::string title;
     Textbox titleText;

@@ -1,11 +1,7 @@
 #include "UIScrollingText.h"
 #include "UIArea.h"
 #include <algorithm>
-
-namespace {
-// Tilted rows at this height above the anchor are drawn at half size.
-constexpr float kTiltHalfway = 160.0f;
-}
+#include <cmath>
 
 UIScrollingText::UIScrollingText() { layer = 100; }
 
@@ -46,23 +42,36 @@ void UIScrollingText::update(float dt) {
     if (!finished()) scroll = std::min(scroll + kPace * speed * dt, fullHeight());
 }
 
-void UIScrollingText::render() {
+UIScrollingText::Placement UIScrollingText::placement(size_t i) const {
+    Placement p;
     const float step = pitch();
+    if (!tilted) {
+        p.y = float(i) * step - scroll;
+        const float at = position.y + p.y;
+        p.shown = at >= -step && at <= ui::kHeight + step;
+        return p;
+    }
+    // Rows below the anchor have not risen into view yet.
+    const float climbed = scroll - float(i) * step;
+    if (climbed < 0.0f) return p;
+    // Far rows are smaller and the gaps between them shrink with them, so rows never run
+    // into each other: the screen moves by the row's own scale for each unit it climbs.
+    p.size = kTiltDepth / (kTiltDepth + climbed);
+    p.y = -kTiltDepth * std::log1p(climbed / kTiltDepth);
+    p.brightness = std::clamp((p.size - kFadeTo) / (kFadeFrom - kFadeTo), 0.0f, 1.0f);
+    p.shown = p.size > kFadeTo;
+    return p;
+}
+
+void UIScrollingText::render() {
     for (size_t i = 0; i < rows.size(); ++i) {
         Textbox& row = *rows[i];
         if (row.text()[0] == '\0') continue;
-        float y = float(i) * step - scroll;  // from the anchor, negative above it
-        float size = 1.0f;
-        if (tilted) {
-            // Rows below the anchor have not risen into view yet.
-            if (y > 0.0f) continue;
-            size = kTiltHalfway / (kTiltHalfway - y);
-            y *= size;
-        }
-        vec3 at = position + vec3(0.0f, y, 0.0f);
-        if (at.y < -step || at.y > ui::kHeight + step || size < 0.15f) continue;
-        row.position = at;
-        row.scale = vec3(size, size, 1.0f);
+        const Placement p = placement(i);
+        if (!p.shown) continue;
+        row.position = position + vec3(0.0f, p.y, 0.0f);
+        row.scale = vec3(p.size, p.size, 1.0f);
+        row.setColour(vec3(p.brightness));
         row.render();
     }
 }

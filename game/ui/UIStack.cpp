@@ -1,4 +1,5 @@
 #include "UIStack.h"
+#include "UIOptions.h"
 
 void UIStack::update(float dt) {
     for (size_t i = children.size(); i-- > 0;)
@@ -23,4 +24,9 @@ Entity* UIStack::pop() {
     remove(child);
     if (child->owner == this) child->owner = nullptr;
     return child;
+}
+
+void UIStack::reportTop(StateReport& report) const {
+    const auto* menu = dynamic_cast<const UIContainer*>(top());
+    if (const UIOptions* options = menu ? menu->menuOptions() : nullptr) options->reportState(report);
 }

@@ -8,11 +8,15 @@
 
 namespace {
 constexpr vec3 kRowsAt{380.0f, 170.0f, 0.0f};
-constexpr vec3 kPageRowsAt{90.0f, 130.0f, 0.0f};
+// Right of the title screen's logo, with the cursor (50 units left of the rows) clear of it.
+constexpr vec3 kPageRowsAt{300.0f, 130.0f, 0.0f};
 constexpr size_t kSaveLabelChars = 39;
 }  // namespace
 
-UITitleMenu::UITitleMenu() { options.position = kRowsAt; }
+UITitleMenu::UITitleMenu() {
+    options.position = kRowsAt;
+    settingsMenu.options.position = kPageRowsAt;
+}
 
 void UITitleMenu::onAdded() {
     if (options.container != this) add(&options);

@@ -21,6 +21,7 @@ constexpr float kEase = 0.1f;
 }  // namespace
 
 UIWorldMapScreen::UIWorldMapScreen() {
+    name = kTitle;
     title.setPivot({0.5f, 0.0f});
     title.position = vec3(ui::kWidth * 0.5f, 14.0f, 0.0f);
     title.setTextSize(32);
@@ -37,7 +38,7 @@ UIWorldMapScreen::UIWorldMapScreen() {
 void UIWorldMapScreen::onAdded() {
     title.setFont("fonts/title");
     title.onAdded();
-    title.setText("World Map");
+    title.setText(kTitle);
     for (int i = 0; i < kLegendEntries; ++i) {
         legend[size_t(i)].setFont("fonts/ui");
         legend[size_t(i)].onAdded();

@@ -9,6 +9,7 @@
 // the direction; action 1, 2 or 3 closes it.
 class UIWorldMapScreen : public UIOverlay {
 public:
+    static constexpr const char* kTitle = "World Map";
     static constexpr int kLegendEntries = 6;
     static constexpr float kMaxSpeed = 200.0f;
     static constexpr vec2 kMaxOffset{80.0f, 250.0f};

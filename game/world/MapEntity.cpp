@@ -64,9 +64,13 @@ void MapEntity::render() {
     if (isDrawable(this) && visible && shadowSize > 0.001f) shadow->draw(shadowSize);
 }
 
-void MapEntity::detach() {
+void MapEntity::forgetMapObject() {
     if (mapObject && mapObject->entity == this) mapObject->entity = nullptr;
     mapObject = &noMapObject();
+}
+
+void MapEntity::detach() {
+    forgetMapObject();
     Entity::detach();
 }
 
@@ -155,7 +159,13 @@ void MapEntity::thud() {
     soundCooldown = kThudCooldown;
 }
 
-void MapEntity::leaveWorld() { detach(); }
+void MapEntity::leaveWorld() {
+    // Nothing keeps an entity that left the world. It may be in the middle of a collision
+    // pass or a hit that goes on using it, so it is marked, and its scene deletes it when it
+    // next sweeps its list.
+    forgetMapObject();
+    state = kDestroyed;
+}
 
 void MapEntity::onFellOut() {
     if (pauseOnFall) setActive(false);

@@ -96,6 +96,8 @@ public:
     uint8_t contactDamage = 0;
 
 private:
+    // Breaks the two-way link with the map object.
+    void forgetMapObject();
     void steer(float dt);
     float checkAhead(float slip);
     void followGround(float dt, vec3& next);

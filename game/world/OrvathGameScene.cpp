@@ -113,6 +113,8 @@ void OrvathGameScene::update(float dt) {
         tileMap->advanceLoad();
         return;
     }
+    const OrvathGame& game = OrvathGame::instance();
+    hud.setPlayClock(game.playTime(), game.timerShown());
     if (isShowingTitle()) {
         // The map's name stands alone on black; the world waits behind it.
         hud.update(dt);
@@ -184,6 +186,7 @@ void OrvathGameScene::reportState(StateReport& report) const {
     report.set("health", std::to_string(player->health) + " " + std::to_string(player->maxHealth));
     reportInventory(report);
     reportSequence(report);
+    if (paused) menuStack.reportTop(report);
     // Only what is in play: a taken pickup, a vanished monster or cut grass is paused.
     for (const Entity* e : entities)
         if (e && e != &kRemovedEntity && isAlive(e) && isDrawable(e) && e->isType(MapEntity::kMapEntityTypeId))

@@ -71,6 +71,9 @@ void TerrainMeshes::clear() {
 }
 
 void TerrainMeshes::build(const TileMap& map) {
+    // Chunks of 8 x 8 cells whose edges run along cell edges.
+    float size = map.data.tileSize;
+    for (MeshChunks& c : chunks) c.setGrid(8.0f * size, -0.5f * size);
     for (int z = 0; z < map.data.height; ++z)
         for (int x = 0; x < map.data.width; ++x) buildCell(map, x, z);
 }
@@ -161,5 +164,5 @@ void TerrainMeshes::buildWalls(const TileMap& map, int x, int z, const MapTile& 
 
 void TerrainMeshes::draw(const mat4& model) {
     for (int i = 0; i < kMeshes; ++i)
-        if (!meshes[i].positions.empty()) renderers[i].draw(meshes[i], model);
+        if (!meshes[i].positions.empty()) chunks[i].draw(meshes[i], model);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "render/Mesh.h"
-#include "render/MeshRenderer.h"
+#include "render/MeshChunks.h"
 #include <cstdint>
 
 class TileMap;
@@ -8,7 +8,8 @@ struct Environment;
 struct MapTile;
 
 // The terrain of a map: per level one surface mesh (0-6) and one wall mesh (7-13),
-// each with the material of that level's terrain layer.
+// each with the material of that level's terrain layer, drawn in chunks of cells so
+// that what lies off screen is skipped.
 class TerrainMeshes {
 public:
     static constexpr int kLevels = 7;
@@ -23,7 +24,7 @@ public:
     void draw(const mat4& model);
 
     Mesh meshes[kMeshes];
-    MeshRenderer renderers[kMeshes];
+    MeshChunks chunks[kMeshes];
 
 private:
     void buildCell(const TileMap& map, int x, int z);

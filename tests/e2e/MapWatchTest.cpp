@@ -1,5 +1,6 @@
 // A map author's loop: the game started with --watch loads the map again when its file
 // changes, the player standing where it was and the map's title not shown a second time.
+#include "support/GameCopy.h"
 #include "support/GameRun.h"
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
@@ -16,7 +17,7 @@ constexpr const char* kMapName = "e2e-watch";
 constexpr int kCrateGid = 63 + 2;
 
 // A titled grass field with crates far from where the player walks.
-bool writeField(const std::vector<std::string>& crates) {
+bool writeField(const GameCopy& game, const std::vector<std::string>& crates) {
     TmxBuilder map(20, 16, 32);
     map.tileset(1, "terrain.tsx").tileset(65, "objects.tsx").fill(3);
     map.property("env", "grassland").property("title", "Watched field");
@@ -28,7 +29,7 @@ bool writeField(const std::vector<std::string>& crates) {
         map.object(attributes);
         ++id;
     }
-    return map.write(ORVATH_BIN_DIR, kMapName);
+    return map.write(game.folder(), kMapName);
 }
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
@@ -59,24 +60,26 @@ std::pair<float, float> playerPlace(const std::string& report) {
 
 class MapWatchTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::remove((std::string(ORVATH_BIN_DIR) + "/maps/" + kMapName + ".tmx").c_str()); }
     // Past the title, a few steps right, then standing until the run is ended.
     std::string replay() const {
         std::string path = tempPath("watch.replay");
         return writeTextFile(path, "300 -\n40 Right\n1000000 -\n") ? path : "";
     }
+    // The map is written beside a copy of the game, out of the way of tests that list the
+    // build's own maps.
+    GameCopy copy{"watch-game"};
 };
 }  // namespace
 
 TEST_F(MapWatchTest, AChangedMapFileLoadsAgainWithThePlayerInPlace) {
-    ASSERT_TRUE(writeField({"first"}));
+    ASSERT_TRUE(writeField(copy, {"first"}));
     const std::string walk = replay();
     // Where the walk leaves the player, from a run without a change.
     const std::string reference = tempPath("watch-reference.report");
     std::string log;
     ASSERT_EQ(runGame({"--map", kMapName, "--replay", walk, "--fast", "--frames", "480", "--save-dir",
                        saveDir("watch-reference"), "--report", reference},
-                      &log),
+                      &log, copy.program()),
               0)
         << log;
     const std::string before = readFile(reference);
@@ -85,11 +88,12 @@ TEST_F(MapWatchTest, AChangedMapFileLoadsAgainWithThePlayerInPlace) {
 
     const std::string shot = tempPath("watch-walked.png"), report = tempPath("watch.report");
     OrvathProcess game;
+    game.program = copy.program();
     ASSERT_TRUE(game.start({"--map", kMapName, "--watch", "--replay", walk, "--fast", "--save-dir",
                             saveDir("watch"), "--report", report, "--shot", "420:" + shot}));
     struct stat info {};
     ASSERT_TRUE(waitFor([&] { return stat(shot.c_str(), &info) == 0; }, 180)) << game.log();
-    ASSERT_TRUE(writeField({"first", "second"}));
+    ASSERT_TRUE(writeField(copy, {"first", "second"}));
     EXPECT_TRUE(waitFor([&] { return count(game.log(), "Loaded map as e2e-watch\n") == 2; }, 60)) << game.log();
     ASSERT_EQ(game.terminate(30), 0) << game.log();
 

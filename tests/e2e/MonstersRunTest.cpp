@@ -1,5 +1,6 @@
 // Monsters on a real map in the real program: their wandering and fighting is the same
 // on every run, since each draws from a generator seeded by where it was placed.
+#include "support/GameCopy.h"
 #include "support/OrvathProcess.h"
 #include "support/TempFiles.h"
 #include "support/TmxBuilder.h"
@@ -47,9 +48,9 @@ protected:
                      m.id, m.id, 63 + m.classNumber, m.x * 32, (m.y + 1) * 32);
             map.object(attributes);
         }
-        ASSERT_TRUE(map.write(ORVATH_BIN_DIR, kMapName));
+        // In a copy of the game: the build's own maps folder is read by other tests meanwhile.
+        ASSERT_TRUE(map.write(game.folder(), kMapName));
     }
-    void TearDown() override { std::remove((std::string(ORVATH_BIN_DIR) + "/maps/" + kMapName + ".tmx").c_str()); }
 
     std::string play(const std::string& tag, std::vector<std::string> extra = {}) {
         std::string dir = tempPath("monsters-" + tag);
@@ -61,12 +62,15 @@ protected:
         std::vector<std::string> args = {"--map", kMapName, "--frames", "600", "--replay", idle, "--fast",
                                          "--report", report, "--save-dir", dir};
         args.insert(args.end(), extra.begin(), extra.end());
-        OrvathProcess game;
-        if (!game.start(args)) return "";
-        int status = game.wait(180);
-        EXPECT_EQ(status, 0) << game.log();
+        OrvathProcess run;
+        run.program = game.program();
+        if (!run.start(args)) return "";
+        int status = run.wait(180);
+        EXPECT_EQ(status, 0) << run.log();
         return readFile(report);
     }
+
+    GameCopy game{"monsters-game"};
 };
 
 TEST_F(MonstersRunTest, TwoRunsLeaveEveryMonsterInTheSamePlace) {

@@ -2,65 +2,13 @@
 #include "flow/Progress.h"
 #include "flow/SaveFile.h"
 #include "support/GameRun.h"
+#include "support/RunResult.h"
 #include "support/TempFiles.h"
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
-// The start-up logos end and the title shows by this frame of a replay (60 a second).
-constexpr int kTitleFrame = 560;
-
-// settings.dat: layout 2, sound, post mode, windowed, clock, last slot, two reserved, ending.
-std::string settingsBytes(uint8_t sound, uint8_t mode, uint8_t clock) {
-    return std::string{2, char(sound), char(mode), 1, char(clock), 0, 0, 1, 0};
-}
-
-struct RunResult {
-    std::string dir, report, log;
-    int status = -1;
-};
-
-// Runs the game on a script (a replay or a walkthrough) in a save folder, from a cold start
-// or with extra options.
-RunResult runScript(const std::string& name, const std::string& option, const std::string& text,
-                    std::vector<std::string> extra = {}, const std::string& dir = {}) {
-    RunResult run;
-    run.dir = dir.empty() ? saveDir(name) : dir;
-    run.report = tempPath(name + ".report");
-    std::string script = tempPath(name + (option == "--walk" ? ".walk" : ".replay"));
-    writeTextFile(script, text);
-    std::vector<std::string> args = {option, script, "--fast", "--save-dir", run.dir, "--report", run.report};
-    args.insert(args.end(), extra.begin(), extra.end());
-    run.status = runGame(args, &run.log);
-    run.report = readFile(run.report);
-    return run;
-}
-
-RunResult play(const std::string& name, const std::string& replay, std::vector<std::string> extra = {},
-               const std::string& dir = {}) {
-    return runScript(name, "--replay", replay, std::move(extra), dir);
-}
-
-RunResult walk(const std::string& name, const std::string& steps, std::vector<std::string> extra = {},
-               const std::string& dir = {}) {
-    return runScript(name, "--walk", steps, std::move(extra), dir);
-}
-
-std::string untilTitle(const std::string& then) { return std::to_string(kTitleFrame) + " -\n" + then; }
-
-// Pixels in a box whose every channel passes `floor`: white and pale letters.
-size_t brightPixels(const Picture& p, int x0, int y0, int x1, int y1, int floor = 200) {
-    size_t n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* c = p.at(x, y);
-            n += c[0] > floor && c[1] > floor && c[2] > floor;
-        }
-    return n;
-}
-
 // Mean spread between the strongest and weakest channel: 0 for grey.
 double saturation(const Picture& p, int x0, int y0, int x1, int y1) {
     double sum = 0;
@@ -71,8 +19,6 @@ double saturation(const Picture& p, int x0, int y0, int x1, int y1) {
         }
     return sum / double((x1 - x0) * (y1 - y0));
 }
-
-void writeSettings(const std::string& dir, const std::string& bytes) { writeTextFile(dir + "/settings.dat", bytes); }
 }  // namespace
 
 TEST(Screens, AColdStartShowsTheLogosThenTheTitleOfferingOnlyBeginGame) {
@@ -170,16 +116,6 @@ const std::string kLightTheFire =
     "wait 30\nhold Space 60\nwait 10\npress Space\nwait 20\n";
 // A saved game waits on its load screen until a key is pressed; then the map comes.
 const std::string kPastTheLoadScreen = "wait 400\npress Space\nuntil map north1 600\nwait 30\n";
-
-// How far the player stands from the save fire, over the ground; -1 without either.
-float distanceFromTheFire(const std::string& report) {
-    float px = 0, py = 0, pz = 0, fx = 0, fy = 0, fz = 0;
-    const std::string fire = reportValue(report, "entity PropSaveSwitch fire");
-    if (sscanf(reportValue(report, "player").c_str(), "%f %f %f", &px, &py, &pz) != 3 ||
-        sscanf(fire.c_str(), "%f %f %f", &fx, &fy, &fz) != 3)
-        return -1.0f;
-    return std::hypot(px - fx, pz - fz);
-}
 
 // Back at the fire means on its cell (two units wide), pushed out of the fire's own box.
 void expectAtTheFireOfNorth1(const RunResult& run) {

@@ -12,7 +12,8 @@ if(NOT ORVATH_CLANGXX)
 endif()
 
 set(ORVATH_FUZZ_SECONDS 15 CACHE STRING "Seconds each fuzz target runs in the test suite")
-set(fuzz_flags -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined
+# Any sanitizer report stops the run as a crash: a fuzz run with a report fails.
+set(fuzz_flags -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
     -DGLM_FORCE_SILENT_WARNINGS -DGLM_ENABLE_EXPERIMENTAL
     -I${CMAKE_SOURCE_DIR}/engine -I${CMAKE_SOURCE_DIR}/game -I${CMAKE_SOURCE_DIR}/tools
     ${SDL2_CFLAGS} ${SDL2_IMAGE_CFLAGS} ${SDL2_MIXER_CFLAGS} ${TINYXML2_CFLAGS}

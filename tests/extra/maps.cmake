@@ -47,3 +47,26 @@ set_tests_properties(mapview_missing_map_fails PROPERTIES LABELS gl WILL_FAIL TR
 add_test(NAME mapview_sheet COMMAND $<TARGET_FILE:mapview> --sheet ${CMAKE_BINARY_DIR}/tests/mapview_sheet.png
   WORKING_DIRECTORY ${ORVATH_BIN_DIR})
 set_tests_properties(mapview_sheet PROPERTIES LABELS gl TIMEOUT 300)
+
+# The Tiled project and the objects tileset are written from the game's class table.
+add_test(NAME tiledproject_regenerates_shipped
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:tiledproject> -DOUT=${CMAKE_BINARY_DIR}/tests/tiledproject
+    -DSHIPPED=${CMAKE_SOURCE_DIR}/content/maps -P ${CMAKE_CURRENT_LIST_DIR}/scripts/TiledProjectRegenerates.cmake)
+set_tests_properties(tiledproject_regenerates_shipped PROPERTIES LABELS unit TIMEOUT 60)
+
+# A map placed from the shipped tileset: Tiled names each object by its class and shows
+# the properties it reads, and the map Tiled writes loads in the game.
+find_program(ORVATH_TILED tiled)
+if(ORVATH_TILED)
+  set(placed ${CMAKE_BINARY_DIR}/tests/maps/placed_by_tiled.tmx)
+  set(resolved ${CMAKE_BINARY_DIR}/tests/maps/placed_resolved.tmx)
+  add_test(NAME tiled_places_classes
+    COMMAND ${CMAKE_COMMAND} -DTILED=${ORVATH_TILED} -DMAP=${CMAKE_SOURCE_DIR}/tests/fixtures/tiled/placed.tmx
+      -DSAVED=${placed} -DRESOLVED=${resolved} -P ${CMAKE_CURRENT_LIST_DIR}/scripts/TiledPlacesClasses.cmake)
+  set_tests_properties(tiled_places_classes PROPERTIES LABELS unit TIMEOUT 60 FIXTURES_SETUP tiled_placed)
+  file(RELATIVE_PATH placed_from_game ${ORVATH_BIN_DIR} ${placed})
+  add_test(NAME mapview_placed_by_tiled
+    COMMAND $<TARGET_FILE:mapview> ${placed_from_game} --shot ${CMAKE_BINARY_DIR}/tests/mapview_placed_by_tiled.png
+    WORKING_DIRECTORY ${ORVATH_BIN_DIR})
+  set_tests_properties(mapview_placed_by_tiled PROPERTIES LABELS gl TIMEOUT 120 FIXTURES_REQUIRED tiled_placed)
+endif()

@@ -1,5 +1,5 @@
-# The drawn maps' converter keeps to its rules, and every shipped map is what its drawing or
-# its region's script makes of it (run tools/worldgen/world.py after changing either).
+# The drawn maps' converter keeps to its rules, and every drawn map is what its drawing makes
+# of it (run tools/worldgen/world.py after changing one).
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME worldgen_drawing COMMAND ${Python3_EXECUTABLE} -m unittest test_drawn

@@ -1,9 +1,12 @@
 // An actor drawn with the forged blacksmith and a sword in its hand through the real
-// MeshRenderer: the sword follows the hand joint, and a hit flashes the body red.
+// MeshRenderer: the sword follows the hand joint, a hit flashes the body red, and a dark
+// outline rings the figure.
 #include "RenderFixtures.h"
 #include "support/ActorWorld.h"
 #include "world/EntityAxes.h"
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -36,8 +39,8 @@ protected:
         actor.carry(new HeldModel(), 43);
     }
     // The actor seen from the front (+z), framed from its feet to above its head.
-    void look() {
-        gl->beginFrame({0, 0, 0, 255});
+    void look(Rgba background = {0, 0, 0, 255}) {
+        gl->beginFrame(background);
         gl->graphics().viewMatrix = mat4(1.0f);
         gl->graphics().projectionMatrix = projection;
     }
@@ -121,6 +124,42 @@ TEST_F(ActorDraw, AHitFlashesTheBodyRed) {
     actor.flashTimer = 0.0f;
     actor.update(0.0f);
     EXPECT_NEAR(redness(), plain, plain * 0.01);
+}
+
+TEST_F(ActorDraw, ADarkOutlineRingsTheFigure) {
+    actor.carry(nullptr, 0);
+    actor.holdAnim(Actor::kIdle, 0.0f, 1.0f);
+    const Rgba white{255, 255, 255, 255};
+    // The picture is the test's small target, not the game's canvas.
+    GraphicsContext& graphics = gl->graphics();
+    const auto canvas = std::make_pair(graphics.renderWidth, graphics.renderHeight);
+    graphics.renderWidth = GlTestContext::kWidth;
+    graphics.renderHeight = GlTestContext::kHeight;
+    // Turned a little and seen from a little above, as the game's camera sees a figure.
+    actor.rotation = glm::angleAxis(0.5f, vec3(0, 1, 0)) * actor.rotation;
+    auto drawnWith = [&](const char* shader) {
+        actor.setTexture("models/blacksmith2.png", shader);
+        look(white);
+        graphics.viewMatrix = glm::rotate(mat4(1.0f), 0.5f, vec3(1, 0, 0));
+        actor.render();
+        return gl->readPixels();
+    };
+    // The same figure without an outline pass.
+    std::vector<Rgba> bare = drawnWith("shaders/standard.dsh");
+    std::vector<Rgba> outlined = drawnWith("shaders/actor.dsh");
+    std::tie(graphics.renderWidth, graphics.renderHeight) = canvas;
+    int figure = 0, ring = 0;
+    double ringLight = 0;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        if (!(bare[i] == white)) ++figure;
+        if (bare[i] == white && !(outlined[i] == white)) {
+            ++ring;
+            ringLight += (outlined[i].r + outlined[i].g + outlined[i].b) / 3.0;
+        }
+    }
+    ASSERT_GT(figure, 200);
+    EXPECT_GT(ring, 40) << "a pixel's ring about a figure of " << figure;
+    EXPECT_LT(ringLight / std::max(ring, 1), 70.0) << "and a dark one";
 }
 
 }  // namespace

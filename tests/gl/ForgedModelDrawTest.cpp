@@ -101,4 +101,25 @@ TEST_F(ForgedShadow, QuadDarkensTheGroundMostInItsMiddle) {
     EXPECT_EQ(corner.r, 200) << corner;
 }
 
+using ForgedRoad = GlTest;
+
+TEST_F(ForgedRoad, StretchRunsAlongZWithTheGroundShowingAtItsSides) {
+    Mesh mesh;
+    vec3 lo, hi;
+    ASSERT_TRUE(loadMesh("models/road.iqm", mesh, lo, hi));
+    mesh.setMaterial(getMaterial("mats/road-grassland.png", "shaders/standard.dsh"));
+    gl->beginFrame({0, 0, 0, 255});
+    // Straight down on the stretch (6 units square), 7.2 units across the picture.
+    gl->graphics().viewMatrix = glm::rotate(mat4(1.0f), glm::radians(90.0f), vec3(1, 0, 0));
+    gl->graphics().projectionMatrix = glm::ortho(-3.6f, 3.6f, -3.6f, 3.6f, -10.0f, 10.0f);
+    renderer.draw(mesh, mat4(1.0f));
+    auto pixelAt = [&](float x, float z) {
+        return gl->readPixel(int((x + 3.6f) / 7.2f * GlTestContext::kWidth), int((3.6f - z) / 7.2f * GlTestContext::kHeight));
+    };
+    const Rgba ground{0, 0, 0, 255};
+    EXPECT_NE(pixelAt(0.0f, 0.0f), ground) << "the middle is road";
+    for (float z : {-2.95f, 2.95f}) EXPECT_NE(pixelAt(0.0f, z), ground) << "runs on to the next stretch at z " << z;
+    for (float x : {-2.9f, 2.9f}) EXPECT_EQ(pixelAt(x, 0.0f), ground) << "ragged edge shows the ground at x " << x;
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/FrameClock.h"
 #include "gl/RenderFixtures.h"
 #include <glm/gtc/matrix_transform.hpp>
+#include <functional>
+#include <optional>
 
 using namespace fixtures;
 
@@ -119,6 +121,85 @@ TEST_F(MeshRendererTest, IndicesPastTheVerticesDrawNothing) {
     mesh.indices[4] = 4;
     renderer.draw(mesh, mat4(1.0f));
     EXPECT_EQ(gl->readPixel(48, 16), kBlack);
+}
+
+namespace {
+// Pixels below the diagonal, above it, and above it in the lower left quarter.
+struct Quarters {
+    Rgba lowerRight, upperLeft, lowerLeft;
+};
+
+Quarters quarters(GlTestContext& gl) { return {gl.readPixel(48, 16), gl.readPixel(16, 48), gl.readPixel(10, 20)}; }
+
+void expectQuarters(GlTestContext& gl, const Quarters& expected, const std::string& what) {
+    Quarters got = quarters(gl);
+    EXPECT_EQ(got.lowerRight, expected.lowerRight) << what;
+    EXPECT_EQ(got.upperLeft, expected.upperLeft) << what;
+    EXPECT_EQ(got.lowerLeft, expected.lowerLeft) << what;
+}
+}  // namespace
+
+TEST_F(MeshRendererTest, AChangedMeshIsDrawnChangedAndAnUnchangedOneIsNotUploadedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Mesh&)> change;
+        Quarters after;
+    };
+    const Case cases[] = {
+        {"positions", [](Mesh& m) { m.setPositions({{-1, -1, 0}, {0, -1, 0}, {0, 0, 0}, {-1, 0, 0}}); },
+         {kBlack, kBlack, kMagenta}},
+        {"indices", [](Mesh& m) { m.setIndices({0, 1, 2}); }, {kMagenta, kBlack, kBlack}},
+        {"arrays written directly",
+         [](Mesh& m) {
+             m.indices = {0, 2, 3};
+             m.markChanged();
+         },
+         {kBlack, kMagenta, kMagenta}},
+        {"cleared", [](Mesh& m) { m.clear(); }, {kBlack, kBlack, kBlack}},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh = quad();
+        MeshRenderer drawer;
+        gl->beginFrame();
+        drawer.draw(mesh, mat4(1.0f));
+        drawer.draw(mesh, mat4(1.0f));
+        // The same corners written again are no change either.
+        mesh.setTexCoords({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        drawer.draw(mesh, mat4(1.0f));
+        expectQuarters(*gl, {kMagenta, kMagenta, kMagenta}, c.what);
+        EXPECT_EQ(drawer.uploadCount(), 1u) << c.what;
+
+        c.change(mesh);
+        gl->beginFrame();
+        drawer.draw(mesh, mat4(1.0f));
+        expectQuarters(*gl, c.after, c.what);
+        EXPECT_EQ(drawer.uploadCount(), 2u) << c.what;
+    }
+}
+
+TEST_F(MeshRendererTest, IndicesChangedPastTheVerticesDrawNothingUntilMended) {
+    Mesh mesh = quad();
+    renderer.draw(mesh, mat4(1.0f));
+    mesh.setIndices({0, 1, 4, 0, 2, 3});
+    gl->beginFrame();
+    renderer.draw(mesh, mat4(1.0f));
+    expectQuarters(*gl, {kBlack, kBlack, kBlack}, "out of range");
+    mesh.setIndices({0, 1, 2});
+    gl->beginFrame();
+    renderer.draw(mesh, mat4(1.0f));
+    expectQuarters(*gl, {kMagenta, kBlack, kBlack}, "mended");
+}
+
+TEST_F(MeshRendererTest, AMeshBuiltWhereADrawnOneWasFreedIsUploaded) {
+    std::optional<Mesh> slot(quad(-1, -1, 0, 1));
+    renderer.draw(*slot, mat4(1.0f));
+    const Mesh* first = &*slot;
+    slot.reset();
+    slot.emplace(quad(0, -1, 1, 1));
+    ASSERT_EQ(&*slot, first);
+    gl->beginFrame();
+    renderer.draw(*slot, mat4(1.0f));
+    expectQuarters(*gl, {kMagenta, kBlack, kBlack}, "right half");
 }
 
 TEST_F(MeshRendererTest, ScreenMatrixResolutionAndTimeUniforms) {

@@ -8,7 +8,7 @@ namespace {
 const char* const kShippedShaders[] = {
     "mats/standard.dsh",  "shaders/standard.dsh", "shaders/actor.dsh", "shaders/shadow.dsh",
     "shaders/tree.dsh",   "shaders/fire.dsh",     "shaders/map.dsh",   "shaders/particle.dsh",
-    "shaders/ui.dsh",     "shaders/text.dsh",
+    "shaders/ui.dsh",     "shaders/text.dsh",     "shaders/water.dsh",
 };
 
 class ShippedShaderTest : public GlTest, public ::testing::WithParamInterface<const char*> {};

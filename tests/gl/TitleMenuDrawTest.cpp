@@ -7,6 +7,7 @@
 #include "flow/SaveSlots.h"
 #include "flow/Settings.h"
 #include "render/Textbox.h"
+#include "screens/ScreenTitle.h"
 #include "support/TempFiles.h"
 #include "ui/UITitleMenu.h"
 #include <cstdio>
@@ -96,6 +97,40 @@ TEST_F(TitleMenuDraw, WithASaveAllFourEntriesAreWrittenTheFirstHighlighted) {
     for (int y = kRowY - 10; y < kRowY + 26; ++y)
         for (int x = kRowX - 52; x < kRowX - 16; ++x) cursor += lit(shown[size_t(y) * kW + size_t(x)]);
     EXPECT_GT(cursor, 40);
+}
+
+TEST_F(TitleMenuDraw, NoPageWritesOverTheLogo) {
+    saveAGame();
+    // An extra save, so the load list has an entry.
+    std::filesystem::copy_file(folder + "/Save_1.sav", folder + "/Winter_Holiday.sav");
+    const vec2 corner = ScreenTitle::kLogoAt + ScreenTitle::kLogoSize;
+    const Box logo{int(ScreenTitle::kLogoAt.x), int(ScreenTitle::kLogoAt.y), int(corner.x), int(corner.y)};
+    UITitleMenu menu;
+    menu.onAdded();
+    auto draw = [&](UIContainer& shown, const char* what) {
+        shown.update(1.0f / 60.0f);
+        clear();
+        shown.render();
+        const std::vector<Rgba> image = pixels();
+        EXPECT_GT(ink(image, {0, 0, kW, kH}), 150) << what;
+        // Not a lit pixel there: neither letters nor the cursor.
+        int over = 0;
+        for (int y = logo.top; y < logo.bottom; ++y)
+            for (int x = logo.left; x < logo.right; ++x) over += lit(image[size_t(y) * kW + size_t(x)]);
+        EXPECT_EQ(over, 0) << what;
+    };
+    using Page = UITitleMenu::Page;
+    const std::pair<Page, const char*> pages[] = {
+        {Page::kMain, "main"},          {Page::kPickGame, "Pick a Game"},   {Page::kGame, "Game #1"},
+        {Page::kReplace, "Replace"},    {Page::kDifficulty, "Difficulty"},  {Page::kOgMode, "OG Mode"},
+        {Page::kMakeBrutal, "Brutal?"}, {Page::kLoadList, "Other Saves"}};
+    for (const auto& [page, what] : pages) {
+        menu.showPage(page);
+        draw(menu, what);
+    }
+    // The settings page the title pushes over its menu.
+    menu.settingsMenu.onAdded();
+    draw(menu.settingsMenu, "Settings");
 }
 
 TEST_F(TitleMenuDraw, WithEmptySlotsOnlyTheFirstRowIsWritten) {

@@ -51,3 +51,13 @@ bool Picture::load(const std::string& path) {
     SDL_FreeSurface(converted);
     return true;
 }
+
+size_t brightPixels(const Picture& p, int x0, int y0, int x1, int y1, int floor) {
+    size_t n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* c = p.at(x, y);
+            n += c[0] > floor && c[1] > floor && c[2] > floor;
+        }
+    return n;
+}

@@ -22,3 +22,6 @@ struct Picture {
     bool load(const std::string& path);
     const uint8_t* at(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
 };
+
+// Pixels in the box [x0, x1) x [y0, y1) whose every channel passes `floor`: white and pale letters.
+size_t brightPixels(const Picture& p, int x0, int y0, int x1, int y1, int floor = 200);

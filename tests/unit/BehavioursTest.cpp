@@ -15,6 +15,8 @@
 #include "behaviours/TalkBehaviour.h"
 #include "behaviours/WalkBehaviour.h"
 #include "flow/Progress.h"
+#include "objects/EffectPool.h"
+#include "objects/FXStrikeEntity.h"
 #include "scene/Collider.h"
 #include "support/ActorWorld.h"
 #include "world/MapObject.h"
@@ -43,6 +45,16 @@ protected:
         return b;
     }
     float apart() const { return glm::distance(hero->position, monster->position); }
+    // The yellow of a monster about to attack, not the white of rest or the red of a hit.
+    static bool glows(const Actor& a) {
+        const vec3& t = a.model.renderer.tint;
+        return t.r > 1.5f && t.g > 1.5f && t.b < 1.0f;
+    }
+    static bool blowIsOut(const Actor* striker) {
+        for (FXEntity* fx : EffectPool::get().effects)
+            if (dynamic_cast<FXStrikeEntity*>(fx) && fx->source() == striker && isDrawable(fx)) return true;
+        return false;
+    }
 
     TestActor* hero = nullptr;
     TestActor* monster = nullptr;
@@ -119,6 +131,59 @@ TEST_F(BehavioursTest, AStrikeWindsUpThenSwingsAndEndsHalfASecondLater) {
     EXPECT_FALSE(strike->isFinished());
     run(0.1f);
     EXPECT_TRUE(strike->isFinished());
+}
+
+TEST_F(BehavioursTest, AMonsterGlowsFromItsWindUpUntilItsBlowCanLand) {
+    struct Case {
+        const char* name;
+        bool charges;
+        float reach, windUp;           // a strike's
+        float chargeSpeed, chargeTime;  // a charge's, which winds up for 0.1 s
+    };
+    const Case cases[] = {
+        {"the ogre's swing", false, 3, 0.15f, 0, 0},
+        {"the wizard's cast", false, 8, 0.5f, 0, 0},
+        {"a chicken's charge", true, 7, 0.1f, 10, 0.4f},
+        {"a minion's charge", true, 6, 0.1f, 15, 0.8f},
+    };
+    const vec3 home = monster->position;
+    for (const Case& c : cases) {
+        hero->position = home + vec3(0, 0, 2);
+        monster->setTarget(hero);
+        InteractBehaviour* attack =
+            c.charges ? static_cast<InteractBehaviour*>(
+                            give(new AIAttackChargeBehaviour(monster, 4, c.reach, c.chargeSpeed, c.chargeTime)))
+                      : give(new AIAttackStrikeBehaviour(monster, c.reach, c.windUp));
+        float glowing = glows(*monster) ? kDt : 0.0f;
+        bool landed = false, glowedJustBefore = false;
+        for (int i = 0; i < 120 && !landed; ++i) {
+            const bool seen = glows(*monster);  // as the last frame drew it
+            frame();
+            landed = c.charges ? attack->mode == InteractBehaviour::kFollowThrough : blowIsOut(monster);
+            if (landed) glowedJustBefore = seen;
+            else if (glows(*monster)) glowing += kDt;
+        }
+        ASSERT_TRUE(landed) << c.name;
+        EXPECT_TRUE(glowedJustBefore) << c.name;
+        EXPECT_GE(glowing, c.windUp - 0.5f * kDt) << c.name << ": the whole wind-up";
+        run(1.0f);
+        EXPECT_TRUE(attack->isFinished()) << c.name;
+        EXPECT_FALSE(glows(*monster)) << c.name << ": the glow ends with the attack";
+        monster->pushBehaviour(nullptr, true);
+        monster->position = home;
+        frame();
+    }
+}
+
+TEST_F(BehavioursTest, TheAlertHopGlowsBrighterUntilTheAttack) {
+    hero->position = monster->position + vec3(0, 0, 3);
+    give(new AIJumpBehaviour(monster, 0.4f));
+    run(0.1f);
+    const float early = monster->model.renderer.tint.g;
+    run(0.25f);
+    const float late = monster->model.renderer.tint.g;
+    EXPECT_GT(early, 1.05f) << "it begins to glow";
+    EXPECT_GT(late, early + 0.3f) << "and brightens towards the attack";
 }
 
 TEST_F(BehavioursTest, TheAlertHopNeedsATarget) {

@@ -3,7 +3,10 @@
 #include "scene/CollisionChecker.h"
 #include "scene/Entity.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -138,4 +141,142 @@ TEST_F(CollisionPass, NoPassNoPointQueryAndOneCurrentChecker) {
         EXPECT_EQ(collisionChecker(), &other);
     }
     EXPECT_EQ(collisionChecker(), nullptr);
+}
+
+// --- The pass against a plain all-pairs pass ----------------------------------------
+
+namespace {
+// The pass as it was before boxes were kept and filed: every pair in list order, both
+// boxes computed afresh for each.
+void allPairsPass(Scene& scene) {
+    for (Entity* e : scene.entities)
+        if (e && e != &kRemovedEntity && e->collider) e->collider->contacts.clear();
+    auto participant = [&scene](uint16_t index) -> Entity* {
+        Entity* e = scene.entityAt(index);
+        if (!e || !e->collider || !isDrawable(e) || e->collider->kind == Collider::kOff) return nullptr;
+        return e;
+    };
+    uint16_t count = uint16_t(scene.entities.size());
+    for (uint16_t i = 0; i < count; ++i) {
+        Entity* a = participant(i);
+        if (!a) continue;
+        for (uint16_t j = uint16_t(i + 1); j < count; ++j) {
+            Entity* b = participant(j);
+            if (!b || b == a || !participant(i)) continue;
+            Collider* ca = a->collider;
+            Collider* cb = b->collider;
+            if (ca->kind < Collider::kSolid && cb->kind < Collider::kSolid) continue;
+            cb->updateBox();
+            ca->updateBox();
+            if (!cb->overlaps(*ca)) continue;
+            ca->contacts.push_back(b);
+            cb->contacts.push_back(a);
+            if (ca->kind == Collider::kMovable && cb->kind >= Collider::kSolid) ca->pushOut(cb);
+            if (cb->kind == Collider::kMovable && ca->kind >= Collider::kSolid) cb->pushOut(ca);
+            std::shared_ptr<bool> aliveA = a->aliveFlag(), aliveB = b->aliveFlag();
+            a->onCollide(b);
+            if (!*aliveA) break;
+            if (*aliveB) b->onCollide(a);
+            if (!*aliveA) break;
+        }
+    }
+}
+
+enum Reaction { kNothing, kNudgeSelf, kNudgeOther, kDestroySelf, kDestroyOther, kSwitchOff, kSwitchOtherOff, kTurn };
+
+struct World;
+
+// A body whose reaction to a contact is drawn at random: it may move or turn itself,
+// move the other side, destroy either side or switch either off.
+class Reacting : public Entity {
+public:
+    Reacting(World& world, int id, Reaction reaction) : world(world), id(id), reaction(reaction) {}
+    void onCollide(Entity* other) override;
+
+    World& world;
+    int id;
+    Reaction reaction;
+};
+
+struct World {
+    explicit World(uint32_t seed) {
+        std::mt19937 random(seed);
+        auto unit = [&random] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random); };
+        int n = 60 + int(random() % 140);
+        float side = 6.0f + unit() * 40.0f;  // crowded to spread out
+        for (int id = 0; id < n; ++id) {
+            auto* body = new Reacting(*this, id, Reaction(random() % 8));
+            body->position = vec3(unit() * side, unit() < 0.2f ? unit() * 2.0f : 0.0f, unit() * side);
+            const int32_t kinds[] = {Collider::kSolid, Collider::kMovable, Collider::kMovable, Collider::kSensor,
+                                     Collider::kOff};
+            vec3 size(0.5f + unit() * 2.5f, 0.5f + unit() * 2.0f, 0.5f + unit() * 2.5f);
+            if (id % 37 == 0) size.x = 60.0f;  // now and then one across the whole scene
+            body->collider = new Collider(body, size, vec3(unit() - 0.5f, 0.0f, unit() - 0.5f));
+            body->collider->kind = kinds[random() % 5];
+            body->collider->weight = unit() < 0.5f ? 1.0f : 10.0f;
+            if (unit() < 0.3f) body->rotation = glm::angleAxis(glm::radians(90.0f), vec3(0, 1, 0));
+            if (unit() < 0.1f) body->scale = vec3(1.5f);
+            scene.add(body);
+            if (unit() < 0.05f) body->setActive(false);
+            bodies.push_back(body);
+            alive.push_back(body->aliveFlag());
+        }
+    }
+    ~World() {
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (*alive[i]) delete bodies[i];
+    }
+    Reacting* body(int id) const { return *alive[size_t(id)] ? bodies[size_t(id)] : nullptr; }
+
+    Scene scene;
+    std::vector<Reacting*> bodies;
+    std::vector<std::shared_ptr<bool>> alive;
+    std::vector<std::pair<int, int>> reactions;
+};
+
+void Reacting::onCollide(Entity* other) {
+    auto* o = static_cast<Reacting*>(other);
+    world.reactions.emplace_back(id, o->id);
+    switch (reaction) {
+    case kNothing: break;
+    case kNudgeSelf: position += vec3(0.3f, 0.0f, -0.2f); break;
+    case kNudgeOther: o->position += vec3(-0.25f, 0.0f, 0.35f); break;
+    case kDestroySelf: destroy(); break;
+    case kDestroyOther: o->destroy(); break;
+    case kSwitchOff: collider->kind = Collider::kOff; break;
+    case kSwitchOtherOff: o->collider->kind = Collider::kOff; break;
+    case kTurn: rotation = rotation * glm::angleAxis(glm::radians(90.0f), vec3(0, 1, 0)); break;
+    }
+}
+
+// Contacts may name bodies destroyed later in the pass: looked up, never read.
+std::vector<int> contactIds(const World& world, const Reacting& body) {
+    std::vector<int> ids;
+    for (Entity* e : body.collider->contacts)
+        ids.push_back(int(std::find(world.bodies.begin(), world.bodies.end(), e) - world.bodies.begin()));
+    return ids;
+}
+}  // namespace
+
+TEST(CollisionPassOrder, MeetsTheSamePairsAndMovesTheSameAsAllPairs) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        World kept(seed), plain(seed);
+        CollisionChecker checker;
+        size_t contacts = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            checker.check(kept.scene);
+            allPairsPass(plain.scene);
+            ASSERT_EQ(kept.reactions, plain.reactions) << "seed " << seed << " frame " << frame;
+            for (size_t id = 0; id < kept.bodies.size(); ++id) {
+                Reacting* k = kept.body(int(id));
+                Reacting* p = plain.body(int(id));
+                ASSERT_EQ(k != nullptr, p != nullptr) << "seed " << seed << " body " << id;
+                if (!k) continue;
+                EXPECT_EQ(k->position, p->position) << "seed " << seed << " body " << id;
+                EXPECT_EQ(contactIds(kept, *k), contactIds(plain, *p)) << "seed " << seed << " body " << id;
+                contacts += k->collider->contacts.size();
+            }
+        }
+        EXPECT_GT(contacts, 0u) << "seed " << seed;
+    }
 }

@@ -70,6 +70,22 @@ TEST_F(EffectsTest, ASwordStrikeHitsAChickenInFrontOncePerSwing) {
     }
 }
 
+TEST_F(EffectsTest, AStrikePuffsWhereTheBlowLandsOnTheStruck) {
+    hero->weaponType = 43;
+    TestActor* chicken = chickenAhead(1.2f);
+    hero->strike();
+    std::vector<FXDust*> puffs;
+    for (int i = 0; i < 30 && puffs.empty(); ++i) {
+        frame();
+        puffs = live<FXDust>();
+    }
+    ASSERT_EQ(puffs.size(), 1u) << "one puff for the blow";
+    const vec3 puff = puffs[0]->position;
+    EXPECT_NEAR(puff.x, chicken->position.x, 0.2f) << "on the chicken, not before the hero at " << hero->position.x;
+    EXPECT_NEAR(puff.z, chicken->position.z, 0.2f);
+    EXPECT_NEAR(puff.y, chicken->position.y + 0.6f, 0.2f) << "at the height of the blow";
+}
+
 TEST_F(EffectsTest, AStrikeMissesWhatStandsBehind) {
     hero->weaponType = 43;
     TestActor* chicken = chickenAhead(-1.5f);
@@ -176,6 +192,47 @@ TEST_F(EffectsTest, AMonsterUnderFireTakesTheWholeOfEveryBall) {
     const int lost = 90 - target->health;
     EXPECT_GE(lost, 12) << "more than one ball struck";
     EXPECT_EQ(lost % 6, 0) << "only whole balls of 6, no blast of 2 in place of one: lost " << lost;
+}
+
+TEST_F(EffectsTest, AnElectricBlastShocksTheSourcesFoesItReachesButNotItsFriends) {
+    struct Case {
+        vec3 offset;  // from the blast's centre
+        uint8_t side;
+        int32_t classNumber;
+        uint8_t healthAfter;
+    };
+    const Case cases[] = {
+        {{1.5f, 0, 0}, Actor::kHostileSide, 50, 6},  // in the next cell: the bolt's 4
+        {{1.5f, 1.5f, 1.5f}, Actor::kHostileSide, 50, 6},
+        {{5.0f, 0, 0}, Actor::kHostileSide, 50, 10},  // two cells off
+        {{0, 0, -2.2f}, Actor::kPlayerSide, 1, 10},   // the shooter's side is spared
+        {{-1.5f, 0, 0}, Actor::kTownSide, 26, 10},
+    };
+    const vec3 centre = hero->position;
+    std::vector<TestActor*> standing;
+    for (const Case& c : cases) {
+        standing.push_back(actorAt(centre + c.offset, c.side, c.classNumber));
+        standing.back()->health = 10;
+    }
+    frame();
+    spawnEffect(hero, EffectType::kElectroBlast, vec3(0.0f));
+    run(1.0f);
+    for (size_t i = 0; i < standing.size(); ++i)
+        EXPECT_EQ(standing[i]->health, cases[i].healthAfter) << "case " << i;
+    EXPECT_EQ(hero->health, 6);
+}
+
+TEST_F(EffectsTest, AnElectricBoltShocksTheMonsterBesideTheOneItStrikes) {
+    hero->weaponType = 46;
+    TestActor* struck = chickenAhead(6.0f, 20);
+    TestActor* beside = actorAt(struck->position + vec3(0, 0, 1.5f), Actor::kHostileSide, 50);
+    beside->radius = 0.3f;
+    beside->health = 20;
+    frame();
+    hero->strike();
+    run(1.0f);
+    EXPECT_EQ(struck->health, 16) << "the bolt's 4, and no blast on top";
+    EXPECT_EQ(beside->health, 16) << "the blast's 4";
 }
 
 TEST_F(EffectsTest, ABlastBurnsOnAfterWhatSetItOffIsGone) {

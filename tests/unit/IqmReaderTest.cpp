@@ -2,6 +2,7 @@
 #include "render/IqmReader.h"
 #include "render/Mesh.h"
 #include "support/IqmFixtures.h"
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
@@ -210,8 +211,11 @@ TEST_F(IqmPose, ChoosesFramesOfTheAnimation) {
         {"Cycle", 22.5f, 22.5f}, {"Cycle", 9.5f, 24.5f},  // between 29 and the wrap to 20
     };
     for (const Case& c : cases) {
+        // Skinning writes the mesh's arrays in place: renderers must see it as changed.
+        uint64_t before = mesh.revision();
         pose(c.framePosition / 30.0f, c.animation);
         EXPECT_NEAR(shownFrame(), c.fileFrame, 2e-3f) << (c.animation ? c.animation : "all") << " at " << c.framePosition;
+        EXPECT_NE(mesh.revision(), before);
     }
 }
 
@@ -227,6 +231,26 @@ TEST_F(IqmPose, FillsTheMeshInEngineAxes) {
     EXPECT_EQ(mesh.positions[3], vec3(0, 0, -1));  // file (0, 1, 0)
     EXPECT_EQ(mesh.normals[1], vec3(0, 1, 0));
     EXPECT_EQ(mesh.texCoords[2], vec2(1, 1));
+}
+
+// A file may give frames and animations for a skeleton of no joints: the mesh stays as
+// bound, whichever frame is asked for.
+TEST_F(IqmPose, FramesWithoutJointsLeaveTheMeshAsBound) {
+    iqm::IqmModel model = fixtures::frameCounterModel();
+    model.vertexArrays.erase(std::remove_if(model.vertexArrays.begin(), model.vertexArrays.end(),
+                                            [](const iqm::IqmVertexArray& a) { return a.type >= iqm::kBlendIndexes; }),
+                             model.vertexArrays.end());
+    model.joints.clear();
+    model.frames.assign(3, {});
+    model.animations = {{"Idle", 0, 3, 30.0f, true}};
+    load(model, "frames_without_joints.iqm");
+    ASSERT_EQ(reader.frameCount(), 3u);
+    for (const char* animation : {"Idle", static_cast<const char*>(nullptr)})
+        for (float time : {0.0f, 0.05f, 1.0f}) {
+            pose(time, animation);
+            ASSERT_EQ(mesh.positions.size(), 3u);
+            EXPECT_EQ(mesh.positions[1], vec3(0, 0, -1)) << "file (0, 1, 0) at " << time;
+        }
 }
 
 void expectNear(const vec3& actual, const vec3& expected, const std::string& what) {

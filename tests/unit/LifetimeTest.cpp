@@ -81,6 +81,31 @@ TEST(LifetimeTest, EntitiesOutlivingTheirSceneAreNoLongerAlive) {
     survivor.detach();  // must not reach the deleted scene
 }
 
+// An entity marked destroyed stays listed until its scene sweeps the list: at the end of
+// the scene's step, or when the scene itself goes first.
+TEST(LifetimeTest, AnEntityMarkedDestroyedGoesAtTheSweepOrWithItsScene) {
+    for (bool sweptFirst : {true, false}) {
+        SCOPED_TRACE(sweptFirst ? "swept" : "scene deleted");
+        auto* scene = new ActiveScene();
+        auto* marked = new Hooked();
+        Hooked marker;
+        scene->add(&marker);
+        scene->add(marked);
+        scene->update(0.016f);
+        std::shared_ptr<bool> alive = marked->aliveFlag();
+        marker.onUpdate = [&] { marked->state = Entity::kDestroyed; };
+        if (sweptFirst) {
+            scene->update(0.016f);
+            EXPECT_FALSE(*alive);
+            EXPECT_EQ(scene->entities.size(), 1u);
+        } else {
+            marked->state = Entity::kDestroyed;
+        }
+        delete scene;
+        EXPECT_FALSE(*alive);
+    }
+}
+
 TEST(LifetimeTest, EntityDestroyedDuringTheCollisionPass) {
     ActiveScene scene;
     auto* a = new Hooked();

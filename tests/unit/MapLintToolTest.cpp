@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"flag tested but never set",
                  triggerWith({{"01 if 40", "4"}}),
                  "object \"t\" (id 9): \"if\" tests flag 40, which nothing in the game sets on this map"},
+        LintCase{"flag of a held item, which none keeps",
+                 [](TmxBuilder& m) {
+                     m.object(thing(10, "sword", 43, 2, 2));
+                     triggerWith({{"01 if 10", "4"}})(m);
+                 },
+                 "object \"t\" (id 9): \"if\" tests flag 10, which nothing in the game sets on this map"},
         LintCase{"door key flag never set",
                  [](TmxBuilder& m) { m.object(thing(9, "gate", 16, 1, 1), {{"unlock", "41"}}); },
                  "object \"gate\" (id 9): \"unlock\" tests flag 41, which nothing in the game sets on this map"},
@@ -184,6 +190,28 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "object \"end\" (id 4): no walkable path from the map's arrivals reaches it"}),
     NameByWhat());
+
+// The game keeps 15 characters of a map's name: a 15-character stem is clean, one more is reported.
+TEST(MapLint, MapNameLongerThanTheGameKeepsIsReported) {
+    TempDataFolder folder;
+    TmxBuilder plain(6, 6);
+    plain.fill(kLevel1);
+    const std::string longest = "fifteen_letters", tooLong = "sixteen_letters_";
+    ASSERT_TRUE(plain.write(folder.path(), longest));
+    ASSERT_TRUE(plain.write(folder.path(), tooLong));
+    const std::string maps = folder.path() + "/maps/";
+
+    const ToolRun clean = runMapLint(maps + longest + ".tmx");
+    EXPECT_EQ(0, clean.exitCode);
+    EXPECT_EQ("", clean.out);
+
+    const ToolRun run = runMapLint(maps + tooLong + ".tmx");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(maps + tooLong +
+                  ".tmx: its name \"sixteen_letters_\" has 16 characters; the game keeps 15 of a map's name, so exits, "
+                  "--map and saved games cannot find it\n",
+              run.out);
+}
 
 TEST(MapLint, WithoutMapsItTellsHowToUseIt) { EXPECT_EQ(2, runMapLint("").exitCode); }
 

@@ -71,6 +71,34 @@ TEST(ScrollingText, OneRowALineRisingAtItsPaceUntilItsFullHeight) {
     EXPECT_FLOAT_EQ(text.scroll, 75.0f);
 }
 
+TEST(ScrollingText, TiltedRowsStayApartAndLargeEnoughToReadUntilTheyHaveFaded) {
+    // Drawn as the intro's crawl is.
+    constexpr uint8_t kSize = 18;
+    UIScrollingText crawl;
+    crawl.setLook(kSize, 1.4f, 1.075f);
+    std::string text;
+    for (int i = 0; i < 36; ++i) text += "A line of the story\n";
+    crawl.setText(text);
+    crawl.setTilted(true);
+    crawl.tail = UIScrollingText::kTiltedReach;
+    int frames = 0;
+    for (; !crawl.finished(); crawl.update(1.0f / 60.0f), ++frames) {
+        for (size_t i = 0; i < crawl.rowCount(); ++i) {
+            const UIScrollingText::Placement p = crawl.placement(i);
+            if (!p.shown) continue;
+            EXPECT_GE(kSize * p.size, 8.0f) << "row " << i << " at frame " << frames;
+            // The row above this one (risen earlier) ends before this one begins.
+            const UIScrollingText::Placement above = i > 0 ? crawl.placement(i - 1) : UIScrollingText::Placement{};
+            if (above.shown) {
+                EXPECT_LE(above.y + kSize * above.size, p.y) << "row " << i << " at frame " << frames;
+            }
+        }
+        if (HasFailure()) return;
+    }
+    // Every row has faded out by the time the crawl stops.
+    for (size_t i = 0; i < crawl.rowCount(); ++i) EXPECT_FALSE(crawl.placement(i).shown) << "row " << i;
+}
+
 TEST(MenuStack, OnlyTheTopChildIsSteppedAndPopGivesItBack) {
     UIStack stack;
     CountingEntity below, above;

@@ -2,6 +2,7 @@
 #include "objects/EffectPool.h"
 #include "objects/FXHeart.h"
 #include "objects/FXLove.h"
+#include "props/PropCrate.h"
 #include "props/PropEnemyTree.h"
 #include "support/PlayerWorld.h"
 
@@ -129,4 +130,27 @@ TEST_F(PlayerCombatTest, TheAxeFellsPlainAndEnemyTreesAlike) {
             EXPECT_EQ(enemy->currentBird()->health, 0) << "its bird fell with it";
         }
     }
+}
+
+// A crate struck with the fire sword burns away for good: its map record forgets it and
+// the crate itself is deleted, not left over when the map goes.
+TEST_F(PlayerCombatTest, TheFireSwordBurnsACrateAwayForGood) {
+    MapObject record;
+    record.id = 40;
+    map.data.objects.push_back(record);
+    auto* crate = new PropCrate();
+    crate->map = &map;
+    crate->mapObject = &map.data.objects.back();
+    map.data.objects.back().entity = crate;
+    crate->position = player->position + vec3(1.5f, 0.0f, 0.0f);
+    scene.add(crate);  // not the world's to delete: burning does
+    std::shared_ptr<bool> alive = crate->aliveFlag();
+    frames(30);
+    player->setWeapon(Player::kFireSword);
+    hold(SDL_SCANCODE_RIGHT, 2);
+    tap(SDL_SCANCODE_SPACE);
+    frames(30);
+    EXPECT_FALSE(*alive) << "the burnt crate is deleted";
+    EXPECT_EQ(map.data.objects.back().entity, nullptr);
+    if (*alive) crate->destroy();
 }

@@ -339,8 +339,21 @@ ModelFile candles() {
 
 std::vector<NamedImage> decorTextures() { return {{kTexture, decorSheet()}}; }
 
+// A stretch of road three cells square, lying a hair above the ground; a map lays one
+// every three cells along a road, turned to run along it (its texture runs along z).
+ModelFile road() {
+    ModelFile f;
+    f.path = "models/road.iqm";
+    f.material = "mats/road-grassland.png";
+    f.mesh.setPaint(kWhole);
+    const float half = 3.0f, along = 3.05f, lift = 0.03f;  // ends overlap the next stretch
+    f.mesh.quad(vec3(-half, lift, along), vec3(half, lift, along), vec3(half, lift, -along), vec3(-half, lift, -along));
+    return f;
+}
+
 std::vector<ModelFile> decorModels() {
     std::vector<ModelFile> out;
+    out.push_back(road());
     out.push_back(pebbles());
     out.push_back(flowers("models/flowers.iqm", decor::kPetalRed, decor::kFlame));
     out.push_back(flowers("models/flowers2.iqm", decor::kPetalGold, decor::kEmber));

@@ -6,6 +6,7 @@
 #include "ItemTextures.h"
 #include "Items.h"
 #include "Props.h"
+#include "Trees.h"
 #include "WorldTextures.h"
 #include <cstdio>
 #include <filesystem>
@@ -51,10 +52,10 @@ bool Forge::writeModels(const std::vector<ModelFile>& models) {
 
 bool Forge::writeAll() {
     if (!writeImages(worldTextures()) || !writeImages(itemTextures()) || !writeImages(characterTextures()) ||
-        !writeImages(decorTextures()))
+        !writeImages(decorTextures()) || !writeImages(treeTextures()))
         return false;
     if (!writeModels(humanoidModels()) || !writeModels(creatureModels()) || !writeModels(propModels()) ||
-        !writeModels(itemModels()) || !writeModels(decorModels()))
+        !writeModels(itemModels()) || !writeModels(decorModels()) || !writeModels(treeModels()))
         return false;
     std::printf("forge: %d files written to %s\n", written, out.c_str());
     return true;

@@ -358,33 +358,6 @@ ModelFile boulder() {
     return f;
 }
 
-ModelFile pine() {
-    ModelFile f = model("models/tree4.iqm", "mats/tree.png");
-    MeshBuilder& m = f.mesh;
-    m.setPaint(quad(tree::kBark));
-    m.prism(vec3(0.0f), 0.38f, 0.26f, 1.3f, 6);
-    const float tiers[3][3] = {{2.1f, 0.9f, 2.0f}, {1.65f, 2.0f, 1.8f}, {1.15f, 3.1f, 1.9f}};
-    for (int i = 0; i < 3; ++i) {
-        m.setPaint(quad(i % 2 ? tree::kLeavesDark : tree::kLeaves));
-        m.prism(vec3(0, tiers[i][1], 0), tiers[i][0], 0.0f, tiers[i][2], 7, i * 0.4f);
-    }
-    return f;
-}
-
-ModelFile broadleaf() {
-    ModelFile f = model("models/tree2.iqm", "mats/tree.png");
-    MeshBuilder& m = f.mesh;
-    m.setPaint(quad(tree::kBark));
-    m.prism(vec3(0.0f), 0.42f, 0.3f, 2.2f, 6);
-    m.taper(vec3(0.1f, 1.6f, 0.0f), vec2(0.12f, 0.12f), vec2(0.08f, 0.08f), 0.9f, vec2(0.7f, 0.2f));
-    m.setPaint(quad(tree::kLeaves));
-    m.ball(vec3(0.0f, 3.4f, 0.0f), vec3(1.75f, 1.5f, 1.75f), 4, 7, 0.1f, 51);
-    m.setPaint(quad(tree::kLeavesDark));
-    m.ball(vec3(0.9f, 2.8f, 0.5f), vec3(1.0f, 0.9f, 1.0f), 3, 6, 0.1f, 52);
-    m.ball(vec3(-0.8f, 2.9f, -0.6f), vec3(1.0f, 0.9f, 1.0f), 3, 6, 0.1f, 53);
-    return f;
-}
-
 ModelFile stump() {
     ModelFile f = model("models/stump.iqm", "mats/tree.png");
     MeshBuilder& m = f.mesh;
@@ -453,8 +426,6 @@ std::vector<ModelFile> propModels() {
     out.push_back(lavaball());
     out.push_back(crate());
     out.push_back(boulder());
-    out.push_back(pine());
-    out.push_back(broadleaf());
     out.push_back(stump());
     out.push_back(grass());
     out.push_back(shadowQuad("models/shadow.iqm", "mats/smask-circ.png"));

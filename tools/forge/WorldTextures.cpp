@@ -254,29 +254,6 @@ Image shelfSheet() {
     return img;
 }
 
-Image treeSheet() {
-    Image img(64, 64);
-    for (int slot : {tree::kLeaves, tree::kLeavesDark}) {
-        PixelRect r = kQuad.rect(slot);
-        Rgba base = slot == tree::kLeaves ? rgb(kGreen) : rgb(kDarkGreen);
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x) {
-                float n = hashNoise(x / 2, y / 2, 121 + slot) * 0.6f + fractalNoise(x, y, 8, 32, 122) * 0.4f;
-                Rgba c = n < 0.3f ? shade(base, 0.75f) : n > 0.72f ? mix(base, rgb(kLime), 0.5f) : base;
-                img.set(r.x + x, r.y + y, c);
-            }
-    }
-    planksFill(img, kQuad.rect(tree::kBark), rgb(kBrown), 4, false, 123);
-    PixelRect rings = kQuad.rect(tree::kRings);
-    img.fillRect(rings.x, rings.y, rings.w, rings.h, rgb(kBrown));
-    for (float r = 15.0f; r > 1.0f; r -= 3.0f) {
-        img.fillCircle(rings.x + 16, rings.y + 16, r, r > 13.0f ? rgb(kBrown) : rgb(kSand));
-        img.fillCircle(rings.x + 16, rings.y + 16, r - 1.0f, r > 13.0f ? rgb(kTan) : rgb(kTan));
-    }
-    img.fillCircle(rings.x + 16, rings.y + 16, 1.5f, rgb(kLightBrown));
-    return img;
-}
-
 Image waveSheet(uint32_t crest, uint32_t body) {
     Image img(32, 32);
     for (int y = 0; y < 32; ++y)
@@ -334,7 +311,6 @@ std::vector<NamedImage> worldTextures() {
     add("mats/switch_off_blue.png", switchTop(kSky, false));
     add("mats/switch_on_red.png", switchTop(kRed, true));
     add("mats/switch_off_red.png", switchTop(kRed, false));
-    add("mats/tree.png", treeSheet());
     add("mats/wave.png", waveSheet(kIce, kSky));
     add("mats/wavelava.png", waveSheet(kYellow, kOrange));
     add("mats/white.png", Image(4, 4, rgb(0xffffff)));

@@ -7,6 +7,7 @@
 #include "WalkReach.h"
 #include "core/Files.h"
 #include "world/MapData.h"
+#include "world/MapStr.h"
 #include "world/TMXLoader.h"
 #include <filesystem>
 #include <sstream>
@@ -24,6 +25,18 @@ void addLoaderNotes(const std::string& file, const std::string& log, Findings& o
     while (std::getline(lines, line))
         if (!line.empty() && line.rfind("No value on", 0) != 0)
             addMapFinding(out, file, "the loader says: %s", line.c_str());
+}
+
+// The game cuts a longer stem to what a map name record holds; exits, --map and saved games
+// would then name a map that is not there.
+void checkStem(const std::string& file, Findings& out) {
+    constexpr size_t kNameChars = MapName::kCapacity - 1;
+    const std::string stem = fs::path(file).stem().string();
+    if (stem.size() > kNameChars)
+        addMapFinding(out, file,
+                      "its name \"%s\" has %zu characters; the game keeps %zu of a map's name, so exits, --map "
+                      "and saved games cannot find it",
+                      stem.c_str(), stem.size(), kNameChars);
 }
 }  // namespace
 
@@ -45,6 +58,7 @@ const MapData* MapLint::load(const std::string& path, std::string* log) {
 }
 
 void MapLint::check(const std::string& path) {
+    checkStem(path, found);
     tinyxml2::XMLDocument doc;
     loadXml(fs::absolute(path).string(), doc);
     if (const tinyxml2::XMLElement* map = doc.FirstChildElement("map")) checkScripts(path, map, found);

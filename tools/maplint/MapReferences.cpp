@@ -9,6 +9,7 @@
 namespace {
 // Townsfolk who stay dead once killed.
 constexpr int32_t kTemptress = 31;
+constexpr int32_t kFirstHeldItem = 42, kLastHeldItem = 49;
 
 const MapObject* byId(const std::vector<MapObject>& list, uint8_t id) {
     for (const MapObject& o : list)
@@ -16,10 +17,13 @@ const MapObject* byId(const std::vector<MapObject>& list, uint8_t id) {
     return nullptr;
 }
 
+// Keys, swords, the axe and the dress go to the hand and come back when swapped: no flag.
+bool isHeldItem(int32_t classNumber) { return classNumber >= kFirstHeldItem && classNumber <= kLastHeldItem; }
+
 bool setsOwnFlag(int32_t classNumber) {
     switch (classNumber) {
         case 3: case 4: case 7: case 16: case 17: case 20: case 22: case 25: case kTemptress: return true;
-        default: return MapClasses::isPickup(classNumber);
+        default: return MapClasses::isPickup(classNumber) && !isHeldItem(classNumber);
     }
 }
 

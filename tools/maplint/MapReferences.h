@@ -6,8 +6,9 @@ struct MapData;
 // Commands that jump to or act on objects that do not exist (or are no character).
 void checkReferences(const std::string& file, const MapData& data, Findings& out);
 // More flags than the map's flag table holds: counting every flag the game sets on its
-// own (read messages, switches, doors, trees, fires, pickups, trigger and load areas,
-// monsters that stay dead, the cleared flag), the extra ones would be dropped.
+// own (read messages, switches, doors, trees, fires, pickups not held in the hand,
+// trigger and load areas, monsters that stay dead, the cleared flag), the extra ones
+// would be dropped.
 void checkFlagTable(const std::string& file, const MapData& data, Findings& out);
 // Map flags that `if`, `ifnot` or a door's `unlock` wait for but that nothing in the
 // game ever sets on this map: the test can never go the other way.

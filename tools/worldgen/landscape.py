@@ -29,6 +29,10 @@ DECOR = {
     "tower": [("rubble", 2), ("candles", 2)],
 }
 DECOR_TEXTURE = {"log": "mats/tree.png"}
+# Roads are drawn by stretches of models/road.iqm, three cells square, in the land's own
+# texture; a land missing here (the tower's floors) shows its roads only by being clear.
+ROAD_TEXTURE = {env: "mats/road-%s.png" % env for env in ("grassland", "forest", "snow", "cold", "hot", "black")}
+ROAD_STRETCH = 3
 # Cells of map per decoration scattered when a map does not say how many.
 DECOR_SPACING = 48
 # Ice, whose puzzles hang on where a boulder stops, stays as it is on these.
@@ -44,6 +48,7 @@ class World(TmxMap):
         self.rng = random.Random(seed)
         self.keep = set()   # cells kept free of scattered trees and grass
         self.roads = set()  # cells that must stay walkable ground of the base level
+        self.road_lines = []  # (x0, z0, x1, z1) of each straight run, for paving
         self.shapes = []    # (kind, x, z, w, h, level) of the terraces, hollows and ponds, to soften
         self.softened = set()
 
@@ -91,7 +96,9 @@ class World(TmxMap):
 
     # Ways ----------------------------------------------------------------
     def road(self, x0, z0, x1, z1, width=3):
-        """An L-shaped road: along x first, then along z."""
+        """An L-shaped road: along x first, then along z. It is kept clear, and finishing
+        paves it (see pave)."""
+        self.road_lines += [(x0, z0, x1, z0), (x1, z0, x1, z1)]
         step = 1 if x1 >= x0 else -1
         for x in range(x0, x1 + step, step):
             for d in range(width):
@@ -143,6 +150,7 @@ class World(TmxMap):
         self.scatter(GRASS, grass)
         self.soften()
         self.decorate(self.width * self.height // DECOR_SPACING if decor is None else decor)
+        self.pave()
         for x, z in self.roads:
             if self.inside(x, z):
                 assert self.level_at(x, z) == BASE or self.cells[z][x] & 0x0FFFFFFF > 7, \
@@ -252,6 +260,29 @@ class World(TmxMap):
                 continue
             self.ornament(self.rng.choice(kinds), x, z, self.rng.randrange(4))
             placed += 1
+
+    def pave(self):
+        """Lays a road stretch every ROAD_STRETCH cells along each run of road, turned to
+        run along it, on plain ground of the base level only (never on a ramp or water).
+        A map author paints a road by calling road(); a stretch drawn by hand in Tiled is
+        a model prop (class 63) with the commands model "models/road.iqm" and texture
+        "mats/road-<env>.png", turned a quarter for a road running east-west."""
+        texture = ROAD_TEXTURE.get(self.env)
+        if not texture:
+            return
+        laid = set()
+        for x0, z0, x1, z1 in self.road_lines:
+            along_x = z0 == z1
+            length = abs(x1 - x0) if along_x else abs(z1 - z0)
+            sx, sz = (1 if x1 >= x0 else -1), (1 if z1 >= z0 else -1)
+            for i in list(range(0, length + 1, ROAD_STRETCH)) + [length]:
+                x, z = (x0 + sx * i, z0) if along_x else (x0, z0 + sz * i)
+                near = any(abs(x - lx) + abs(z - lz) < ROAD_STRETCH - 1 for lx, lz in laid)
+                if not self.inside(x, z) or self.plain(x, z) != BASE or near:
+                    continue
+                laid.add((x, z))
+                self.thing(MODELPROP, x, z, turns=1 if along_x else 0, props=[
+                    ("model", "models/road.iqm"), ("texture", texture)])
 
     def ornament(self, model, x, z, turns=0):
         self.thing(MODELPROP, x, z, turns=turns, props=[
