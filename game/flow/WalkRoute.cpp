@@ -1,5 +1,6 @@
 #include "WalkRoute.h"
 #include "core/Scene.h"
+#include "props/PropBlockRaiseLower.h"
 #include "scene/Collider.h"
 #include "world/MapClasses.h"
 #include "world/MapEntity.h"
@@ -11,7 +12,8 @@ namespace {
 // About half a walker's width: a box reaching less far into a cell leaves its middle free.
 constexpr float kWalkerHalf = 0.5f;
 
-// Cells taken by things that do not walk away: solid props and the like.
+// Cells taken by things that do not walk away: solid props and the like. A raised block is
+// ground at its top instead: walked onto from as high, it carries the walker over water.
 void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
     for (const Entity* e : scene.entities) {
         const auto* entity = dynamic_cast<const MapEntity*>(e);
@@ -19,6 +21,12 @@ void closeSolidCells(WalkGrid& grid, const Scene& scene, const TileMap& map) {
         Collider& box = *entity->collider;
         if (box.kind < Collider::kSolid) continue;
         if (box.size.x <= 0.0f || box.size.z <= 0.0f) continue;
+        if (dynamic_cast<const PropBlockRaiseLower*>(entity)) {
+            box.updateBox();
+            const TileMap::Cell c = map.cellAt(entity->position);
+            grid.raise(c.x, c.z, box.centre.y + box.half.y);
+            continue;
+        }
         const WalkRoute::Span span = WalkRoute::taken(map, box);
         for (int z = span.low.z; z <= span.high.z; ++z)
             for (int x = span.low.x; x <= span.high.x; ++x) grid.close(x, z);

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr const char* kShader = "shaders/standard.dsh";
+// How long a touch keeps the switch down after the last contact.
+constexpr float kTouchHold = 0.1f;
 }
 
 void PropSwitch::start() {
@@ -15,6 +17,9 @@ void PropSwitch::start() {
     MapEntity::start();
     usesMap = false;
     on = map && mapObject->id && map->hasFlag(mapObject->id);
+    // Down from its flag (a crate left on it), it waits a touch's time for what rests there,
+    // rather than springing up before the first collisions and dropping its blocks.
+    if (on) holdTimer = kTouchHold;
     loadModel();
 }
 
@@ -49,7 +54,7 @@ void PropSwitch::updateLook() {
     if (squashes) scale = on ? vec3(1.0f, 0.2f, 1.0f) : vec3(1.0f, 0.5f, 1.0f);
 }
 
-void PropSwitch::onCollide(Entity*) { setOn(true, 0.1f); }
+void PropSwitch::onCollide(Entity*) { setOn(true, kTouchHold); }
 
 void PropSwitch::update(float dt) {
     MapEntity::update(dt);

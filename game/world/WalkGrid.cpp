@@ -85,3 +85,12 @@ void WalkGrid::close(int x, int z) {
     Cell& c = cells[size_t(z) * size_t(w) + size_t(x)];
     c.walkable[0] = c.walkable[1] = false;
 }
+
+void WalkGrid::raise(int x, int z, float top) {
+    if (!inside(x, z)) return;
+    Cell& c = cells[size_t(z) * size_t(w) + size_t(x)];
+    c = Cell{};
+    c.walkable[0] = true;
+    c.height[0] = top;
+    for (int side = 0; side < 4; ++side) c.low[side] = c.high[side] = top;
+}

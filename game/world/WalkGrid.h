@@ -31,6 +31,8 @@ public:
     // The nodes one step away from n; returns how many were written.
     int neighbours(size_t n, size_t out[kMaxNeighbours]) const;
     void close(int x, int z);
+    // Flat ground at this height over the whole cell, whatever the tile: the top of a block.
+    void raise(int x, int z, float top);
 
 private:
     // Each side of the cell belongs to one part and spans a range of ground heights.

@@ -178,7 +178,7 @@ TEST(Driver, ARelativeSaveDirIsTakenFromTheFolderTheProgramWasStartedIn) {
 // out, and keeps what is still there.
 TEST(Driver, TheReportListsOnlyTheEntitiesInPlay) {
     const std::string steps = tempPath("in-play.walk"), report = tempPath("in-play.report");
-    ASSERT_TRUE(writeTextFile(steps, "talk\ngoto swordspot\ntalk\nhold Right 20\ntalk\nstrike chook3 4000\nwait 300\n"));
+    ASSERT_TRUE(writeTextFile(steps, "talk\ngoto sword\ntalk\nstrike chook4 4000\nwait 300\n"));
     std::string log;
     ASSERT_EQ(runGame({"--map", "home", "--walk", steps, "--fast", "--save-dir", saveDir("in-play"), "--report", report},
                       &log),
@@ -187,6 +187,6 @@ TEST(Driver, TheReportListsOnlyTheEntitiesInPlay) {
     const std::string text = readFile(report);
     EXPECT_NE(text.find("\nweapon PickupSword\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\nentity PickupSword "), std::string::npos) << text;
-    EXPECT_EQ(text.find("\nentity ActorChook chook3 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("\nentity ActorChook chook4 "), std::string::npos) << text;
     EXPECT_NE(text.find("\nentity ActorChook chook1 "), std::string::npos) << text;
 }

@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 TEST(SaveFireRun, ContinuingKeepsWhatWasDoneOnTheMapBeforeTheFireWasLit) {
-    // The long meadow: take its dragon coin (its flag keeps it taken), then light the fire.
+    // The long meadow: read the mountain road's sign (its flag keeps it read), then light the fire.
     const std::string take = tempPath("fire-take.walk");
-    ASSERT_TRUE(writeTextFile(take, "goto dragon1\nwait 200\npress Space\nwait 30\ngoto fire\npress Space\nwait 60\n"));
+    ASSERT_TRUE(writeTextFile(take, "goto roadsign\npress Space\ntalk\ngoto fire\npress Space\nwait 60\n"));
     const std::string folder = saveDir("fire-continue");
     const std::string lit = tempPath("fire-lit.report");
     std::string log;
     ASSERT_EQ(0, runGame({"--map", "north2", "--walk", take, "--fast", "--save-dir", folder, "--report", lit}, &log))
         << log;
     const std::string flagsWhenLit = reportValue(readFile(lit), "mapflags");
-    ASSERT_NE(std::string::npos, flagsWhenLit.find(' ')) << "the coin's flag and the fire's: " << flagsWhenLit;
+    ASSERT_NE(std::string::npos, flagsWhenLit.find(' ')) << "the sign's flag and the fire's: " << flagsWhenLit;
 
     const std::string resume = tempPath("fire-resume.walk");
     ASSERT_TRUE(writeTextFile(resume, "wait 300\npress Space\nwait 300\n"));

@@ -156,10 +156,11 @@ TEST(Screens, AGameSavedAtAFireAndLeftElsewhereContinuesAtTheFire) {
 }
 
 TEST(Screens, DrowningShowsTheDeathScreenAndTheGameGoesOnAtTheLitFire) {
-    // From the fire, west of the sign and up to the pond's shore, then into the water until
-    // the last of the health is gone: each fall costs two and puts the player back ashore.
-    const std::string drown = "hold Left 10\nhold Up 215\n"
-                              "hold Right 50\nwait 60\nhold Right 50\nwait 60\nhold Right 50\nwait 60\n";
+    // From the fire, south across the field to the stream, then into the water until the last
+    // of the health is gone: each fall costs two and puts the player back on the bank. The
+    // waits keep the death where the shot below looks for its screen.
+    const std::string drown = "hold Left 10\nwait 330\nhold Down 100\nwait 60\n"
+                              "hold Down 50\nwait 60\nhold Down 50\nwait 210\n";
     // The death screen shows for five seconds, then the game reloads the slot.
     const std::string shot = tempPath("died.png");
     RunResult run = walk("drown", kLightTheFire + drown + "wait 700\npress Space\nuntil map north1 600\nwait 30\n",

@@ -124,6 +124,19 @@ TEST_F(PushablePropTest, ACrateOnASwitchHoldsItAndItsBlocksFollow) {
     EXPECT_EQ(block->collider->kind, Collider::kOff) << "the block's collider goes at once";
 }
 
+// A map loaded with its switch's flag set (a solved puzzle, the crate put back on it) keeps the
+// switch down through its first frames, before anything has touched it; with nothing there
+// it lets go a moment later.
+TEST_F(PushablePropTest, ASwitchDownFromItsFlagWaitsForWhatRestsOnIt) {
+    map.setFlag(21, true);
+    PropSwitch* pressure = spawn<PropSwitch>(5, 3, 21);
+    EXPECT_TRUE(pressure->isOn());
+    EXPECT_TRUE(map.hasFlag(21));
+    run(0.3f);
+    EXPECT_FALSE(pressure->isOn()) << "nothing rests on it";
+    EXPECT_FALSE(map.hasFlag(21));
+}
+
 TEST_F(PushablePropTest, ABlockCarriesWhatStandsOnIt) {
     PropBlockRaise* block = spawn<PropBlockRaise>(6, 6, 30, 22);
     TestActor* hero = actorAt(cell(6, 6));

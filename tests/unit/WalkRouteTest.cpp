@@ -1,6 +1,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "flow/WalkRoute.h"
+#include "props/PropBlockLower.h"
 #include "scene/Collider.h"
 #include "world/MapEntity.h"
 #include "world/TileMap.h"
@@ -83,4 +84,25 @@ TEST_F(WalkRouteTest, WalksRoundASolidPropAtTheSizeItStands) {
     hut.rotation = glm::angleAxis(glm::radians(90.0f), vec3(0.0f, 1.0f, 0.0f));
     const WalkRoute::Span turned = WalkRoute::taken(map, *hut.collider);
     EXPECT_EQ((std::array{turned.low.x, turned.high.x, turned.low.z, turned.high.z}), (std::array{5, 5, 2, 4}));
+}
+
+// A stream between two banks, crossed only on a block raised in it: the block's top is
+// ground, a step down from the banks; sunk (its box off), the water is in the way again.
+TEST_F(WalkRouteTest, CrossesWaterOnARaisedBlockAndNotOnASunkOne) {
+    map.data.width = 7;
+    map.data.height = 3;
+    map.data.tiles.assign(21, {MapTile::kFlat, 3, 3});
+    for (int z = 0; z < 3; ++z) map.data.tiles[size_t(z) * 7 + 3] = {MapTile::kFlat, MapTile::kWaterLevel, 0};
+    PropBlockLower block;
+    block.position = map.cellPoint(3, 1, 0.5f, 0.5f);
+    block.position.y = map.heightAt(block.position);
+    block.setCollider(Collider::kSolid, vec3(2.0f, 0.9f, 2.0f), vec3(0.0f, 1.0f, 0.0f));
+    Scene scene;
+    scene.entities.push_back(&block);
+
+    Cells path;
+    ASSERT_TRUE(WalkRoute::find(map, &scene, {1, 1}, 1.5f, {5, 1, 1, 1}, path));
+    EXPECT_TRUE(std::find(path.begin(), path.end(), WalkPath::Cell{3, 1}) != path.end());
+    block.collider->kind = Collider::kOff;
+    EXPECT_FALSE(WalkRoute::find(map, &scene, {1, 1}, 1.5f, {5, 1, 1, 1}, path));
 }

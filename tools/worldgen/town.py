@@ -53,6 +53,7 @@ def town():
         ("02 say", "Orvath. I dreamt of you. Well, of a smith with soot on his nose. Close enough."),
         ("03 say", "Velmire is souring. Chooks flee, blobs swell, and the forest has shut its doors."),
         ("04 say", "The Woodsmith is in the smithy, sulking. Go and be annoying at him until he helps."),
+        ("05 way", "hutsmith"),
     ])
     # Quilby knows everything, most of it wrong.
     gossip = m.area("", 4, 35, 1, 1, name="#quilby after", props=[
@@ -71,6 +72,8 @@ def town():
         ("01 say", "Oh. He's with you. He's looking at the shelf. Fine. Fine! Take it."),
         ("02 give", AXE_ITEM),
         ("03 save", "axe"),
+        ("04 say", "The forest road's through the East End, if you're set on it. It's grown shut. Now you can unshut it."),
+        ("05 way", "town2"),
     ])
     m.thing(TOWNEE, 9, 20, name="fennick", props=[
         ("01 if %d" % axe, done),
@@ -125,6 +128,8 @@ def hutsmith():
         ("04 say", "Right. I'm coming with you. Someone has to speak for the trees, and it's not Fennick."),
         ("05 party", 0),
         ("06 save", "woodsmith"),
+        ("07 say", "First, my axe. Fennick's out in town with it under his shelf. We'll have it back."),
+        ("08 way", "town"),
     ])
     m.thing(BENCH, 9, 2, name="anvil")
     m.thing(TABLE, 2, 6, name="table")
